@@ -5,9 +5,10 @@ import fnmatch
 import time
 from pathlib import Path
 
-from . import jobs, pictures
+from . import data, jobs, pictures
 
 KINDS = {
+    "data": data,
     "pictures": pictures,
 }
 

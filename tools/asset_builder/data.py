@@ -1,0 +1,32 @@
+"""Ships assets/data/: the plain files in its folders as they are, the fonts and the tutorial maps."""
+
+import json
+import subprocess
+from pathlib import Path
+
+from . import templates, tutorial_maps
+from .jobs import file_job
+
+DATA = templates.SOURCES / "data"
+
+
+def find_font(family, style, package):
+    # fc-match would answer with a substitute, and so would every SVG that names the font.
+    listing = ["fc-list", "--format", "%{file}\n", f"{family}:style={style}"]
+    files = subprocess.run(listing, capture_output=True, text=True, check=True).stdout.splitlines()
+    if not files:
+        raise SystemExit(f"assets: the font {family} {style} is missing; install the package {package}")
+    return Path(min(files))
+
+
+def jobs():
+    for source in sorted(DATA.glob("*/**/*")):
+        if source.is_file():
+            yield file_job(source.relative_to(DATA).as_posix(), source.read_bytes())
+
+    for name, font in templates.table("data/fonts.toml").items():
+        yield file_job(name, find_font(**font).read_bytes())
+
+    plan = templates.table("data/tutorial_maps.toml")
+    for height in plan["heights"]:
+        yield file_job(f"files/config_map_{height}.json", json.dumps(tutorial_maps.build(plan, height)))
