@@ -5,11 +5,12 @@ import fnmatch
 import time
 from pathlib import Path
 
-from . import data, jobs, pictures
+from . import data, jobs, pictures, skeletons
 
 KINDS = {
     "data": data,
     "pictures": pictures,
+    "skeletons": skeletons,
 }
 
 

@@ -1,0 +1,118 @@
+"""Expands a skeleton's description into the tree that the game loads."""
+
+from . import keys, transforms
+
+BONE_NUMBERS = ("x", "y", "rotation", "scale_x", "scale_y")
+SLOT_NUMBERS = ("red", "green", "blue", "alpha")
+
+
+def _numbers(values, allowed):
+    """Takes the properties that stand for `allowed` numbers out of `values`."""
+    numbers = {}
+    for name in list(values):
+        if keys.GROUPS.get(name, (name,))[0] in allowed:
+            numbers |= keys.spread(name, values.pop(name))
+    return numbers
+
+
+def _require_empty(values, owner):
+    if values:
+        raise ValueError(f"{owner} has no property {next(iter(values))}")
+
+
+class Rig:
+    def __init__(self, description, parts):
+        self._parts = parts
+        self._bones = {"root": {"name": "root"}}
+        self._slots = {}
+        self._placements = {}
+        self._skins = {"default": {}}
+        self.used_parts = {}
+
+        for name, values in description.get("bones", {}).items():
+            values = dict(values)
+            self._add_bone(name, values)
+            _require_empty(values, name)
+        for name, values in description.get("slots", {}).items():
+            self._add_slot(name, dict(values))
+        for name, slots in description.get("skins", {}).items():
+            self._add_skin(name, slots)
+        for name, slot in self._slots.items():
+            self._offer(name, slot.get("attachment", ""))
+        self._animations = {
+            name: self._animation(dict(values)) for name, values in description.get("animations", {}).items()
+        }
+
+    def tree(self):
+        return {
+            "bones": list(self._bones.values()),
+            "slots": list(self._slots.values()),
+            "skins": self._skins,
+            "animations": self._animations,
+        }
+
+    def _add_bone(self, name, values):
+        parent = values.pop("parent", "root")
+        if name in self._bones or parent not in self._bones:
+            raise ValueError(f"bone {name} must be new and come after its parent {parent}")
+        self._bones[name] = {"name": name, "parent": parent} | _numbers(values, BONE_NUMBERS)
+
+    def _add_slot(self, name, values):
+        bone = values.pop("bone", name)
+        if bone == name and name not in self._bones:
+            self._add_bone(name, values)
+        slot = {"name": name, "bone": self._bones[bone]["name"]} | _numbers(values, SLOT_NUMBERS)
+        if "part" in values:
+            slot["attachment"] = values.pop("part")
+        self._placements[name] = _numbers(values, BONE_NUMBERS)
+        self._slots[name] = slot
+        _require_empty(values, name)
+
+    def _add_skin(self, skin, slots):
+        for slot, attachments in slots.items():
+            for name, content in attachments.items():
+                attachment = self._picture(slot, content) if isinstance(content, str) else content
+                self._skins.setdefault(skin, {}).setdefault(slot, {})[name] = attachment
+
+    def _offer(self, slot, name):
+        """A name that no skin defines for the slot means the part of that name."""
+        if name and not any(name in skin.get(slot, {}) for skin in self._skins.values()):
+            self._skins["default"].setdefault(slot, {})[name] = self._picture(slot, name)
+
+    def _picture(self, slot, name):
+        part = self.used_parts[name] = self._parts[name]
+        placement = self._placements[slot]
+        x, y = transforms.apply(transforms.matrix(placement), part.centre)
+        return placement | {"region": name, "width": part.width, "height": part.height, "x": x, "y": y}
+
+    def _animation(self, values):
+        ease = values.pop("ease", "linear")
+        duration = values.pop("duration", None)
+        animation = {"bones": {}, "slots": {}, "events": keys.names(values.pop("events", ""))}
+        for target, properties in values.items():
+            for name, text in properties.items():
+                self._key(animation, target, name, text, ease)
+        animation["duration"] = _last_key(animation) if duration is None else duration
+        return animation
+
+    def _key(self, animation, target, name, text, ease):
+        if name == "part":
+            curves = {"attachment": keys.names(text)}
+            for _, attachment in curves["attachment"]:
+                self._offer(target, attachment)
+        else:
+            curves = keys.numbers(name, text, ease)
+        for number, curve in curves.items():
+            if number in BONE_NUMBERS and target in self._bones:
+                kind = "bones"
+            elif number in (*SLOT_NUMBERS, "attachment") and target in self._slots:
+                kind = "slots"
+            else:
+                raise ValueError(f"there is no {target}.{name} to key")
+            animation[kind].setdefault(target, {})[number] = curve
+
+
+def _last_key(animation):
+    targets = [*animation["bones"].values(), *animation["slots"].values()]
+    curves = [animation["events"], *(curve for target in targets for curve in target.values())]
+    return max((key[0] for curve in curves for key in curve), default=0)

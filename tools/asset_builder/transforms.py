@@ -1,0 +1,16 @@
+"""Affine transforms as (a, b, c, d, x, y), in the order of SVG's matrix()."""
+
+import math
+
+
+def matrix(placement):
+    """Scales, turns and then moves by the numbers of a bone or an attachment."""
+    angle = math.radians(placement.get("rotation", 0))
+    cos, sin = math.cos(angle), math.sin(angle)
+    scale_x, scale_y = placement.get("scale_x", 1), placement.get("scale_y", 1)
+    return cos * scale_x, sin * scale_x, -sin * scale_y, cos * scale_y, placement.get("x", 0), placement.get("y", 0)
+
+
+def apply(transform, point):
+    a, b, c, d, x, y = transform
+    return a * point[0] + c * point[1] + x, b * point[0] + d * point[1] + y
