@@ -5,12 +5,13 @@ import fnmatch
 import time
 from pathlib import Path
 
-from . import data, jobs, pictures, skeletons
+from . import data, jobs, pictures, skeletons, sounds
 
 KINDS = {
     "data": data,
     "pictures": pictures,
     "skeletons": skeletons,
+    "sounds": sounds,
 }
 
 

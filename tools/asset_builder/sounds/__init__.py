@@ -1,0 +1,22 @@
+"""Synthesises the recipes and scores of assets/sounds/ and encodes them as Ogg Vorbis."""
+
+from pathlib import Path
+
+from .. import templates
+from ..jobs import Job
+from . import mixdown
+
+INSTRUMENTS = "sounds/instruments.toml"
+
+
+def jobs():
+    instruments = templates.table(INSTRUMENTS)
+    synthesiser = "".join(module.read_text() for module in sorted(Path(__file__).parent.glob("*.py")))
+    for source in sorted((templates.SOURCES / "sounds").glob("*.toml")):
+        if source == templates.SOURCES / INSTRUMENTS:
+            continue
+        sounds = templates.table(source)
+        defaults = sounds.pop("defaults", {})
+        for name, sound in sounds.items():
+            played = {layer["play"]: instruments[layer["play"]] for layer in sound["layers"]}
+            yield Job(f"files/sounds/{name}.ogg", mixdown.write, (name, defaults | sound, played), synthesiser)

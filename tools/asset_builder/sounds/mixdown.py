@@ -1,0 +1,100 @@
+"""Mixes a sound's layers, gives it a room, sets its loudness and encodes it."""
+
+import itertools
+import math
+import random
+import subprocess
+from array import array
+
+from . import score
+from .instrument import SAMPLE_RATE, Instrument, samples
+
+# About as long as the ear takes to judge how loud something is.
+LOUDNESS_WINDOW = samples(0.1)
+PEAK_CEILING_DB = -2
+SILENCE_DB = -54
+FADE_OUT = samples(0.01)
+REVERB_TAIL_SECONDS = 2
+# Layers are mixed this far down, since sox clips what it reads.
+MIX_DB = -36
+VORBIS_QUALITY = 5
+
+
+def _gain(decibels):
+    return 10 ** (decibels / 20)
+
+
+def _peak(signal):
+    return max(map(abs, signal))
+
+
+def _loudness(signal, window):
+    """The root mean square of the loudest stretch that is `window` samples long."""
+    energy = [0, *itertools.accumulate(value * value for value in signal)]
+    ends = [*range(0, len(signal), window // 8), len(signal)]
+    return math.sqrt(max(energy[end] - energy[max(end - window, 0)] for end in ends) / window)
+
+
+def _add(track, signal, start, gain):
+    end = start + len(signal)
+    track += [0.0] * (end - len(track))
+    track[start:end] = [old + gain * new for old, new in zip(track[start:end], signal)]
+
+
+def _mix(name, sound, instruments):
+    """The channels' samples, interleaved."""
+    chance = random.Random(name)
+    channels = [[], []] if sound.get("stereo") else [[]]
+    for layer in sound["layers"]:
+        instrument, track = Instrument(**instruments[layer["play"]]), []
+        for note in score.notes(layer, sound, chance):
+            _add(track, instrument.play(note.glide, note.seconds), samples(note.start), note.gain)
+        gain = _gain(MIX_DB + layer.get("level", 0)) / _loudness(track, LOUDNESS_WINDOW)
+        bearing = (layer.get("pan", 0) + 1) * math.pi / 4
+        for channel, share in zip(channels, (math.cos(bearing), math.sin(bearing))):
+            _add(channel, track, 0, gain * share)
+    return array("f", itertools.chain.from_iterable(zip(*channels))), len(channels)
+
+
+def _add_room(signal, channels, sound):
+    raw = ["-t", "f32", "-r", str(SAMPLE_RATE), "-c", str(channels), "-"]
+    effects = ["pad", "0", REVERB_TAIL_SECONDS, "highpass", 35, "lowpass", sound["brightest"]]
+    if sound["reverb"]:
+        effects += ["reverb", sound["reverb"], 60, 70, 100 * (channels - 1), 12, -5]
+    command = ["sox", "-R", *raw, *raw, *map(str, effects)]
+    return array("f", subprocess.run(command, input=signal.tobytes(), stdout=subprocess.PIPE, check=True).stdout)
+
+
+def _close_loop(signal, length):
+    """Lays whatever rings past the end over the beginning, so that the seam is like any other moment."""
+    looped = [0.0] * length
+    for start in range(0, len(signal), length):
+        _add(looped, signal[start : start + length], 0, 1)
+    return looped
+
+
+def _trim(signal):
+    silence = _peak(signal) * _gain(SILENCE_DB)
+    end = next(index for index in reversed(range(len(signal))) if abs(signal[index]) > silence)
+    return [value * min(1, (end - index) / FADE_OUT) for index, value in enumerate(signal[:end])]
+
+
+def _encode(path, signal, channels):
+    pcm = array("h", (round(value * 32767) for value in signal))
+    # The serial number is otherwise random, and two builds would differ.
+    options = ["--quiet", "--serial=1", f"--quality={VORBIS_QUALITY}", f"--output={path}"]
+    raw = ["--raw", f"--raw-rate={SAMPLE_RATE}", f"--raw-chan={channels}"]
+    subprocess.run(["oggenc", *options, *raw, "-"], input=pcm.tobytes(), check=True)
+
+
+def write(path, name, sound, instruments):
+    signal, channels = _mix(name, sound, instruments)
+    signal = _add_room(signal, channels, sound)
+    if "loop" in sound:
+        signal = _close_loop(signal, samples(sound["loop"]) * channels)
+        loudness = _loudness(signal, len(signal))
+    else:
+        signal = _trim(signal)
+        loudness = _loudness(signal, LOUDNESS_WINDOW)
+    gain = min(_gain(sound["loudness"]) / loudness, _gain(PEAK_CEILING_DB) / _peak(signal))
+    _encode(path, (value * gain for value in signal), channels)
