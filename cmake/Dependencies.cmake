@@ -1,0 +1,26 @@
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(GLES2 REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+pkg_check_modules(FONTS REQUIRED IMPORTED_TARGET freetype2 fontconfig)
+pkg_check_modules(SOUND REQUIRED IMPORTED_TARGET openal sndfile)
+pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(RAPIDJSON REQUIRED IMPORTED_TARGET RapidJSON)
+find_package(CLI11 REQUIRED)
+
+# FindJNI cannot find Debian's JDK unaided.
+find_package(Java REQUIRED COMPONENTS Development)
+if(NOT JAVA_HOME)
+    file(REAL_PATH ${Java_JAVAC_EXECUTABLE} javac)
+    cmake_path(GET javac PARENT_PATH java_bin)
+    cmake_path(GET java_bin PARENT_PATH JAVA_HOME)
+endif()
+find_package(JNI REQUIRED COMPONENTS JVM)
+
+if(TARNO_BUILD_TESTS)
+    find_package(GTest REQUIRED)
+    find_package(benchmark REQUIRED)
+    pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+endif()
