@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Color.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+
+    constexpr bool operator==(const PixelSize&) const = default;
+};
+
+/// Pixels in memory, row by row from the top.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<Color4> pixels;
+
+    /// Reads any common format, recognised from the bytes.
+    static std::optional<Image> decode(std::string_view bytes);
+    /// The size of the picture in a file, from its header alone.
+    static std::optional<PixelSize> measure(const std::string& path);
+
+    /// Counted from the top left.
+    Color4 at(int x, int row) const { return pixels[static_cast<std::size_t>(row) * width + x]; }
+
+    void premultiplyAlpha();
+    void unpremultiplyAlpha();
+
+    /// A failure is logged.
+    [[nodiscard]] bool savePng(const std::string& path) const;
+};
+
+} // namespace engine

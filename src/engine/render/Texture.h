@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/render/Image.h"
+
+#include <memory>
+#include <mutex>
+
+namespace engine {
+
+/// A picture to draw with. It is a light handle: a file is not decoded until it is about to be drawn, and the graphics
+/// card may drop the pixels and ask for them again.
+class Texture {
+public:
+    /// What the pixels allow the renderer to skip.
+    struct Coverage {
+        /// The part that is not fully transparent, in pixels from the top left.
+        Rect visible;
+        bool opaque = false;
+    };
+
+    /// Null when the bytes are not a picture.
+    static std::shared_ptr<Texture> decode(std::string_view bytes);
+
+    /// The picture in the file at the absolute `path`. `TextureCache` makes these.
+    Texture(std::string name, std::string path, PixelSize size);
+    explicit Texture(Image image);
+
+    /// The name it was asked for by, such as "ui/ui_gem.png"; empty when it did not come from a file.
+    const std::string& name() const { return _name; }
+    Size size() const { return {static_cast<float>(_size.width), static_cast<float>(_size.height)}; }
+
+    /// Decodes the picture the first time.
+    const Coverage& coverage();
+    /// Does the slow part of `takePixels` in advance. Any thread may call this.
+    void decodeAhead();
+    /// The pixels, with premultiplied alpha. The texture keeps no copy of what it can read again.
+    Image takePixels();
+
+private:
+    void decodeFile();
+    void adopt(Image image);
+
+    std::string _name;
+    std::string _path;
+    PixelSize _size;
+    /// The game thread's own copy, which it reads without locking.
+    std::optional<Coverage> _knownCoverage;
+
+    std::mutex _decoding;
+    Image _pixels;
+    std::optional<Coverage> _coverage;
+};
+
+} // namespace engine
