@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/Callback.h"
+#include "engine/scene/Node.h"
+
+/// Reports gems won, or spent if negative, and the world position that they fly from.
+using GemsCallback = engine::Callback<int, const engine::Vec2&>;
+
+/// Where the node's anchor point lies in world space.
+engine::Vec2 worldPositionOf(const engine::Node* node);
+
+bool isVideoAvailable(const std::string& placement);
+
+/// Shows a rewarded video, then calls one of the two functions; or neither, if `screen` is gone by then.
+void showRewardedVideo(engine::Node* screen, const std::string& placement, engine::Callback<> onRewarded,
+                       engine::Callback<> onNotRewarded = nullptr);
