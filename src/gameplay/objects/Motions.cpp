@@ -1,0 +1,51 @@
+#include "gameplay/objects/Motions.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kSpringPeriod = 1.25f;
+constexpr float kSpringSeconds = 0.4f;
+constexpr float kShrinkSeconds = 0.175f;
+
+void growIn(Node* node, float seconds, float wait, Ease ease) {
+    const Action grow = scaleTo(seconds, node->getScaleX(), node->getScaleY()).eased(std::move(ease));
+    node->setScale(0);
+    node->runAction(sequence({delay(wait), grow}));
+}
+
+} // namespace
+
+Ease elasticArrival() {
+    return ease::elasticOut(kSpringPeriod);
+}
+
+void popIn(Node* node, float seconds, float delay) {
+    growIn(node, seconds, delay, ease::backOut);
+}
+
+void springIn(Node* node, float delay) {
+    growIn(node, kSpringSeconds, delay, elasticArrival());
+}
+
+void shrinkAway(Node* node) {
+    node->runAction(sequence({scaleTo(kShrinkSeconds, 0).eased(ease::backIn), removeSelf()}));
+}
+
+Action softFade(float seconds, std::uint8_t opacity) {
+    return fadeTo(seconds, opacity).eased(ease::sineOut);
+}
+
+void fadeUp(Node* node, float seconds, float delay, std::uint8_t opacity) {
+    node->setOpacity(0);
+    node->runAction(sequence({engine::delay(delay), softFade(seconds, opacity)}));
+}
+
+void spin(Node* node, float secondsPerTurn, float degrees) {
+    node->runAction(forever(rotateBy(secondsPerTurn, degrees)));
+}
+
+void bob(Node* node, Vec2 offset, float seconds) {
+    node->runAction(forever(
+        sequence({moveBy(seconds, offset).eased(ease::sineInOut), moveBy(seconds, -offset).eased(ease::sineInOut)})));
+}
