@@ -55,3 +55,29 @@ def numbers(name, text, default_ease):
         for number, value in spread(name, values if len(values) > 1 else values[0]).items():
             curves.setdefault(number, []).append([time, round(value, 4)] + ([ease] if ease else []))
     return curves
+
+
+def _bezier(first, second, along):
+    return 3 * along * (1 - along) * (first * (1 - along) + second * along) + along**3
+
+
+def _eased(share, ease=None):
+    if ease is None:
+        return share
+    if ease == "step":
+        return 0
+    low, high = 0, 1
+    for _ in range(20):
+        middle = (low + high) / 2
+        low, high = (middle, high) if _bezier(ease[0], ease[2], middle) < share else (low, middle)
+    return _bezier(ease[1], ease[3], low)
+
+
+def value_at(curve, time):
+    """What the game makes of a number's keys at `time`."""
+    if time <= curve[0][0]:
+        return curve[0][1]
+    for (start, first, *ease), (end, second, *_) in zip(curve, curve[1:]):
+        if time < end:
+            return first + (second - first) * _eased((time - start) / (end - start), *ease)
+    return curve[-1][1]

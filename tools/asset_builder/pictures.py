@@ -5,6 +5,7 @@ each entry of the table names one picture and holds the values that the template
 """
 
 import subprocess
+import tomllib
 
 from . import templates
 from .jobs import Job
@@ -20,7 +21,7 @@ def rasterise(path, svg, zoom):
 def _members(source):
     family = source.with_suffix(".toml")
     if family.exists():
-        return templates.table(family)
+        return tomllib.loads(templates.render(family.relative_to(templates.SOURCES).as_posix()))
     return {source.relative_to(templates.SOURCES / "pictures").with_suffix("").as_posix(): {}}
 
 

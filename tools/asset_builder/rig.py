@@ -1,6 +1,6 @@
 """Expands a skeleton's description into the tree that the game loads."""
 
-from . import keys, transforms
+from . import clips, keys, reach, transforms
 
 BONE_NUMBERS = ("x", "y", "rotation", "scale_x", "scale_y")
 SLOT_NUMBERS = ("red", "green", "blue", "alpha")
@@ -39,6 +39,7 @@ class Rig:
             self._add_skin(name, slots)
         for name, slot in self._slots.items():
             self._offer(name, slot.get("attachment", ""))
+        self._clips = {name: self._keyed(dict(values)) for name, values in description.get("clips", {}).items()}
         self._animations = {
             name: self._animation(dict(values)) for name, values in description.get("animations", {}).items()
         }
@@ -69,10 +70,11 @@ class Rig:
         _require_empty(values, name)
 
     def _add_skin(self, skin, slots):
+        self._skins.setdefault(skin, {})
         for slot, attachments in slots.items():
             for name, content in attachments.items():
                 attachment = self._picture(slot, content) if isinstance(content, str) else content
-                self._skins.setdefault(skin, {}).setdefault(slot, {})[name] = attachment
+                self._skins[skin].setdefault(slot, {})[name] = attachment
 
     def _offer(self, slot, name):
         """A name that no skin defines for the slot means the part of that name."""
@@ -86,12 +88,23 @@ class Rig:
         return placement | {"region": name, "width": part.width, "height": part.height, "x": x, "y": y}
 
     def _animation(self, values):
+        if "clips" not in values:
+            return self._keyed(values)
+        animation = clips.joined(self._clips[name] for name in values["clips"])
+        return clips.mirrored(animation) if values.get("mirrored") else animation
+
+    def _keyed(self, values):
         ease = values.pop("ease", "linear")
         duration = values.pop("duration", None)
         animation = {"bones": {}, "slots": {}, "events": keys.names(values.pop("events", ""))}
         for target, properties in values.items():
             for name, text in properties.items():
-                self._key(animation, target, name, text, ease)
+                if name not in ("reach", "bend"):
+                    self._key(animation, target, name, text, ease)
+        for target, properties in values.items():
+            if "reach" in properties:
+                path = keys.numbers("at", properties["reach"], ease)
+                reach.bake(self._bones, animation["bones"], target, path, properties.get("bend", -1))
         animation["duration"] = _last_key(animation) if duration is None else duration
         return animation
 

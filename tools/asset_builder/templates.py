@@ -4,6 +4,7 @@ import functools
 import math
 import random
 import tomllib
+import zlib
 from pathlib import Path
 
 import jinja2
@@ -35,6 +36,11 @@ def light(colour, steps=1):
     return mix(colour, LIGHT_TINT, 0.3 * steps)
 
 
+def digest(text):
+    """A short name for `text`, from which a macro makes ids that differ when its shapes do."""
+    return f"{zlib.crc32(text.encode()):x}"
+
+
 @functools.cache
 def environment():
     jinja = jinja2.Environment(
@@ -44,7 +50,7 @@ def environment():
         lstrip_blocks=True,
         finalize=lambda value: round(value, 3) if isinstance(value, float) else value,
     )
-    jinja.filters.update(mix=mix, shade=shade, light=light)
+    jinja.filters.update(mix=mix, shade=shade, light=light, digest=digest)
     jinja.globals.update(
         c=table("palette.toml"),
         table=functools.cache(table),
