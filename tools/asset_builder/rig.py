@@ -43,6 +43,10 @@ class Rig:
         self._animations = {
             name: self._animation(dict(values)) for name, values in description.get("animations", {}).items()
         }
+        for animation in self._animations.values():
+            for slot, curves in animation["slots"].items():
+                for _, attachment in curves.get("attachment", []):
+                    self._offer(slot, attachment)
 
     def tree(self):
         return {
@@ -111,8 +115,6 @@ class Rig:
     def _key(self, animation, target, name, text, ease):
         if name == "part":
             curves = {"attachment": keys.names(text)}
-            for _, attachment in curves["attachment"]:
-                self._offer(target, attachment)
         else:
             curves = keys.numbers(name, text, ease)
         for number, curve in curves.items():
