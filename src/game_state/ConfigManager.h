@@ -4,6 +4,8 @@
 
 #include <string>
 
+class JsonFields;
+
 /// The values that the publisher can change without a new build, in three layers: the defaults below, the cache of
 /// an earlier run, and the remote settings.
 class ConfigManager {
@@ -57,9 +59,8 @@ private:
 
     ConfigManager();
 
-    /// Lists the cache's members for a reader or a writer.
-    template <class Fields>
-    void describeCache(Fields& fields);
+    void describeCache(JsonFields& fields);
+    void setGiftBonusRange(int oneEnd, int otherEnd);
 
     DailyChestConfig _dailyChestConfig;
     CaveHeightConfig _caveHeightConfig;

@@ -209,4 +209,13 @@ public:
 
     /// Extends the chain and names the mountain as needed.
     static MOUNTAINS::CONFIGURATION& getCurrentMountain();
+
+private:
+    // What loading adds to a save that lacks it
+    static void addDefaultWaves();
+    static void addDefaultSkins();
+    static void addMissingCaveSkins();
+    static void addDefaultMountains();
+
+    static void refreshMountainHeights();
 };

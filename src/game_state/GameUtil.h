@@ -13,7 +13,7 @@ public:
     /// The local clock in whole seconds since the epoch, as the save file's stamps hold it.
     static int getUnsynchedTime();
     /// Seconds left, on the local clock, of a period that began at `stamp`; never below 0.
-    static std::int64_t getRemainingTime(int stamp, std::int64_t duration);
+    static std::int64_t getRemainingTime(int stamp, int duration);
 
     static void submitHighScore(unsigned int score);
     /// Signs in to the games service and submits the best score.
