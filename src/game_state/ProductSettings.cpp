@@ -25,6 +25,9 @@ JsonFields::Describe describe(ProductSettings& settings) {
         fields.field("tenjinKey", settings.tenjinKey);
         fields.field("gameAnalyticsGameKey", settings.gameAnalyticsGameKey);
         fields.field("gameAnalyticsSecretKey", settings.gameAnalyticsSecretKey);
+        fields.field("defaultStorageKey", settings.defaultStorageKey);
+        fields.field("userDataKey", settings.userDataKey);
+        fields.field("itemDataKey", settings.itemDataKey);
         fields.field("videosAvailable", settings.videosAvailable);
         fields.field("consentLawApplies", settings.consentLawApplies);
         fields.field("facebookURL", settings.facebookURL);

@@ -30,6 +30,11 @@ struct ProductSettings {
     /// 40 lower-case hexadecimal digits.
     std::string gameAnalyticsSecretKey = "0000000000111111111122222222223333333333";
 
+    // The scramble keys of the toolkit's files. Changing one makes the files already stored unreadable.
+    std::string defaultStorageKey = "granit";
+    std::string userDataKey = "rope_knot";
+    std::string itemDataKey = "chalk_bag";
+
     // What the desktop's ad plug-in answers.
     bool videosAvailable = true;
     bool consentLawApplies = false;
