@@ -5,6 +5,7 @@
 #include "engine/scene/Sprite.h"
 
 class SPButton;
+struct ConsentTexts;
 
 /// Asks for consent to personalised advertising. It covers everything, and the only way out is to tick the box and
 /// press OK.
@@ -26,9 +27,9 @@ public:
 private:
     void addShade();
     void addPopup();
-    void addHeading();
-    void addChoiceButtons();
-    void addPrivacyLink();
+    void addHeading(const ConsentTexts& texts);
+    void addChoiceButtons(const ConsentTexts& texts);
+    void addPrivacyLink(const std::string& text);
     SPButton* addButton(const std::string& picture, float widthShare, float heightShare, engine::Callback<> release);
 
     engine::Callback<> _onClosed;
