@@ -54,11 +54,10 @@ void SPButton::reloadContentSize() {
 bool SPButton::isTouchingButton(Vec2 point) const {
     if (!getParent())
         return false;
-    const Vec2 local = convertToNodeSpace(point);
-    const Size size = getContentSize();
-    const Size area{size.width * _touchAreaScale.x, size.height * _touchAreaScale.y};
+    const Size box = getBoundingBox().size;
+    const Size area{box.width * _touchAreaScale.x, box.height * _touchAreaScale.y};
     const Vec2 anchor = getAnchorPoint();
-    return Rect{size.at(anchor.x, anchor.y) - area.at(anchor.x, anchor.y), area}.contains(local);
+    return Rect{getParent()->convertToWorldSpace(getPosition()) - area.at(anchor.x, anchor.y), area}.contains(point);
 }
 
 Label* SPButton::getLabel() {

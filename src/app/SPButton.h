@@ -29,7 +29,7 @@ public:
     void setTouchAreaScale(float scale) { _touchAreaScale = {scale, scale}; }
     void setTouchAreaScaleX(float scale) { _touchAreaScale.x = scale; }
     void setTouchAreaScaleY(float scale) { _touchAreaScale.y = scale; }
-    /// For a point of world space.
+    /// For a point of world space. The area goes where the parent puts it, but does not scale with the parent.
     bool isTouchingButton(engine::Vec2 point) const;
 
     /// An inactive button lets new touches through, but sees a press that has begun to its end.

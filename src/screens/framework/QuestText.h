@@ -1,0 +1,7 @@
+#pragma once
+
+#include "game_state/GameData.h"
+
+/// What the quest asks for, such as "GRAB 20 GEMS!", with `lastGap` before the last word: a space or a line feed.
+/// Empty for a quest that makes no sense.
+std::string describeQuest(const GameData::QUESTS::QUEST& quest, char lastGap = ' ');

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "toolkit/widgets/BRVNodeLayer.h"
+
+// What stands along the top edge of the screen keeps to one size and margin, both shares of the screen's height.
+
+constexpr float kCornerIconHeight = 0.04f;
+constexpr float kCornerMargin = 0.02f;
+/// The corner icons are small, so they take touches well beyond their pictures.
+constexpr float kCornerTouchScale = 3;
+
+/// How far below the top edge the usable screen begins.
+float notchHeight();
+
+/// An icon's place in the top left corner of a layer as large as the device, `drop` pixels lower.
+brv::SpriteLayout topLeftCorner(float drop = 0);
+
+/// Prepares a layer that lies over the climb and lets through every touch that misses its buttons.
+void prepareSeeThrough(brv::BRVNodeLayer* layer);
