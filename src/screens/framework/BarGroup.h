@@ -7,6 +7,7 @@ class BarGroup {
 public:
     /// The node's present position is its home.
     void add(engine::Node* node) { _pieces.push_back({node, node->getPosition()}); }
+    /// For later slides; the pieces stay where they are.
     void moveHomes(engine::Vec2 offset);
 
     /// Does nothing when the group is there already, or on its way.

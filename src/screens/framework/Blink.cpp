@@ -22,7 +22,9 @@ void blinkPicture(Sprite* sprite, const std::string& rest, const std::string& li
 }
 
 void blinkColor(Node* node, BlinkTiming timing) {
-    const auto show = [node, rest = node->getColor()](bool isLit) { node->setColor(isLit ? kBlinkYellow : rest); };
+    const auto show = [node, rest = node->getColor()](bool isLit) {
+        node->setColor(isLit ? colors::kBlinkYellow : rest);
+    };
     blink(node, show, timing);
 }
 

@@ -23,9 +23,9 @@ ButtonRow addButtonRow(Node* content, const RowButton& middle, const RowButton& 
     const float width = content->getContentSize().width;
     const float gap = 0.02f * width;
     const auto addBeside = [&](const RowButton& button, float x, float anchorX) {
-        return brv::addButton(content, button.picture,
-                              {.at = {x, box.midY()}, .anchor = {anchorX, 0.5f}, .width = 0.15f * width, .centre = true},
-                              button.release);
+        return brv::addButton(
+            content, button.picture,
+            {.at = {x, box.midY()}, .anchor = {anchorX, 0.5f}, .width = 0.15f * width, .centre = true}, button.release);
     };
     return {main, addBeside(left, box.minX() - gap, 1), addBeside(right, box.maxX() + gap, 0)};
 }

@@ -1,11 +1,11 @@
 #include "screens/framework/Feedback.h"
 
 #include "game_state/GameData.h"
+#include "gameplay/objects/Style.h"
 #include "toolkit/core/BRVExtPlatform.h"
-#include "toolkit/media/BRVSound.h"
 
 void playClick() {
-    brv::BRVSound::getInstance().playSFX("sfx_click");
+    playSound("sfx_click");
 }
 
 void vibrate(Jolt jolt) {

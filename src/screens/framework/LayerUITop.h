@@ -51,6 +51,7 @@ private:
     engine::Node* _crown = nullptr;
     engine::Node* _beams = nullptr;
     engine::Node* _best = nullptr;
+    engine::Vec2 _score_home;
     BarGroup _settings_group;
     BarGroup _indicator_group;
     BarGroup _score_group;

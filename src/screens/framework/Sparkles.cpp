@@ -16,7 +16,8 @@ void addStar(Node* parent, const Sparkles& sparkles) {
     const float height = sparkles.size * random::real(0.2f, 0.4f);
     const Vec2 at{std::lerp(sparkles.from.x, sparkles.to.x, random::unit()),
                   std::lerp(sparkles.from.y, sparkles.to.y, random::unit())};
-    Sprite* star = brv::addSprite(parent, "ui/ui_star.png", {.at = at, .height = height, .opacity = 0, .z = sparkles.z});
+    Sprite* star =
+        brv::addSprite(parent, "ui/ui_star.png", {.at = at, .height = height, .opacity = 0, .z = sparkles.z});
 
     const Action vanish =
         together({fadeOut(kFadeSeconds), scaleTo(kFadeSeconds, sparkles.shrink ? 0 : star->getScale())});

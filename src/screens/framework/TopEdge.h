@@ -6,6 +6,10 @@
 
 constexpr float kCornerIconHeight = 0.04f;
 constexpr float kCornerMargin = 0.02f;
+/// The font size of a number beside a corner icon.
+constexpr float kCornerTextSize = 0.88f * kCornerIconHeight;
+/// Between the icon and that number.
+constexpr float kCornerTextGap = 0.12f * kCornerIconHeight;
 /// The corner icons are small, so they take touches well beyond their pictures.
 constexpr float kCornerTouchScale = 3;
 
