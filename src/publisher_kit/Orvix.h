@@ -54,6 +54,7 @@ public:
 
 private:
     static void initRoutine();
+    static void settleConsent();
     static void finishInit();
     /// Starts what needs the player's consent. Only the first call acts.
     static void initAfterGdpr();
