@@ -70,7 +70,7 @@ void addFakeAd(Scene* scene, const Design& design) {
     record.on_create = design.fill;
 
     BRVNodeButton* ad = createButton(record, /*centre=*/true);
-    scene->addChild(ad, kFrontZ);
+    scene->addChild(ad, kTopmost);
     ad->setName(design.name);
     ad->setButtonAnimationEnabled(false);
 }
