@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <mutex>
+#include <utility>
 
 namespace engine {
 
@@ -19,25 +20,39 @@ public:
         bool opaque = false;
     };
 
+    /// Pixels to be laid over a part of the texture.
+    struct Patch {
+        int left = 0;
+        int top = 0;
+        Image image;
+    };
+
     /// Null when the bytes are not a picture.
     static std::shared_ptr<Texture> decode(std::string_view bytes);
 
     /// The picture in the file at the absolute `path`. `TextureCache` makes these.
     Texture(std::string name, std::string path, PixelSize size);
     explicit Texture(Image image);
+    /// A canvas, whose pixels are undefined until they are painted.
+    explicit Texture(PixelSize size);
 
     /// The name it was asked for by, such as "ui/ui_gem.png"; empty when it did not come from a file.
     const std::string& name() const { return _name; }
     Size size() const { return {static_cast<float>(_size.width), static_cast<float>(_size.height)}; }
 
     /// Decodes the picture the first time.
-    const Coverage& coverage();
-    /// Does the slow part of `takePixels` in advance. Any thread may call this.
+    const Coverage& coverage() { return _knownCoverage ? *_knownCoverage : learnCoverage(); }
+    /// Decodes the picture unless that has ever been done. Any thread may call this.
     void decodeAhead();
     /// The pixels, with premultiplied alpha. The texture keeps no copy of what it can read again.
     Image takePixels();
+    bool canReload() const { return !_path.empty(); }
+
+    void paint(Patch patch) { _patches.push_back(std::move(patch)); }
+    std::vector<Patch> takePatches() { return std::exchange(_patches, {}); }
 
 private:
+    const Coverage& learnCoverage();
     void decodeFile();
     void adopt(Image image);
 
@@ -46,6 +61,7 @@ private:
     PixelSize _size;
     /// The game thread's own copy, which it reads without locking.
     std::optional<Coverage> _knownCoverage;
+    std::vector<Patch> _patches;
 
     std::mutex _decoding;
     Image _pixels;

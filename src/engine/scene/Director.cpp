@@ -39,10 +39,10 @@ void Director::step(float seconds) {
 
 void Director::draw(Renderer& renderer) {
     if (Scene* shown = _outgoing ? _outgoing : _scene)
-        shown->visit(renderer);
+        shown->visit(renderer, {renderer.view()});
     if (isInTransition()) {
         const float cover = 1 - std::abs(2 * _fadeLeft / _fade.seconds - 1);
-        renderer.fillRect({}, {{}, _frameSize}, withAlpha(_fade.color, toChannel(255 * cover)));
+        renderer.fillRect(renderer.view(), {{}, _frameSize}, withAlpha(_fade.color, toChannel(255 * cover)));
     }
 }
 

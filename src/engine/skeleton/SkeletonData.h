@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Texture;
+
 /// What all figures of one skeleton share. docs/assets.md describes the files.
 struct SkeletonData {
     /// A pose is one list of numbers: these for each bone in turn, then those for each slot.
@@ -69,8 +71,7 @@ struct SkeletonData {
     std::vector<float> setUpPose;
     ByName<Skin> skins;
     ByName<Animation> animations;
-    /// The picture files of the atlas.
-    std::vector<std::string> pages;
+    std::vector<std::shared_ptr<Texture>> pages;
 };
 
 } // namespace engine

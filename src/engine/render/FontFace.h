@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/render/Font.h"
+#include "engine/render/Image.h"
+
+#include <memory>
+
+struct FT_FaceRec_;
+
+namespace engine {
+
+/// A loaded typeface. Its measures are fractions of the font size.
+class FontFace {
+public:
+    using GlyphId = unsigned;
+
+    /// A glyph's pixels, in premultiplied white.
+    struct Bitmap {
+        Image image;
+        /// From the pen to the top left corner, with y up.
+        int left = 0;
+        int top = 0;
+    };
+
+    /// Faces are loaded once, and kept.
+    static FontFace& get(const Font& font);
+
+    /// The file at `path`; when that is no font, a face whose glyphs are all blank.
+    explicit FontFace(const std::string& path);
+
+    float ascent() const { return _ascent; }
+    float lineHeight() const { return _lineHeight; }
+
+    GlyphId glyphOf(char32_t character) const;
+    float advance(GlyphId glyph) const;
+    float kerning(GlyphId left, GlyphId right) const;
+
+    /// `shift` moves the glyph right by a fraction of a pixel. The bitmap gets `border` clear pixels all round.
+    Bitmap rasterise(GlyphId glyph, float pixelSize, float shift, int border);
+
+private:
+    float toEms(long fontUnits) const;
+
+    std::shared_ptr<FT_FaceRec_> _face;
+    float _ascent = 1;
+    float _lineHeight = 1;
+};
+
+} // namespace engine

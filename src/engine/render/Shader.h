@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/render/Image.h"
+
+namespace engine {
+
+/// A GL program that draws `Vertex` data.
+class Shader {
+public:
+    enum Attribute : unsigned { kPosition, kTexCoord, kColor };
+
+    /// `statements` are the body of the fragment shader, which can read `color`, `texCoord`, `picture` and `threshold`.
+    explicit Shader(const std::string& statements);
+    Shader(const Shader&) = delete;
+    Shader& operator=(const Shader&) = delete;
+    ~Shader();
+
+    void use(PixelSize target, float alphaThreshold);
+
+private:
+    unsigned _program;
+    PixelSize _target;
+    float _alphaThreshold = 0;
+};
+
+} // namespace engine

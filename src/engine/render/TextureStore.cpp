@@ -1,0 +1,106 @@
+#include "engine/render/TextureStore.h"
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+
+namespace engine {
+
+namespace {
+
+/// The budget, in pictures the size of the frame. A small window still gets that of the frame most art is made for.
+constexpr std::size_t kBudgetFrames = 12;
+constexpr std::size_t kSmallestFramePixels = std::size_t{720} * 1280;
+/// How much prefetched art one frame takes in.
+constexpr std::size_t kUploadBytesPerFrame = 2 << 20;
+/// Smaller pictures are not worth the hitch of decoding them again.
+constexpr std::size_t kSmallestEvictedBytes = 128 << 10;
+
+std::size_t pixelCount(PixelSize size) {
+    return static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height);
+}
+
+} // namespace
+
+TextureStore::TextureStore() : _hasMipmaps(SDL_GL_ExtensionSupported("GL_OES_texture_npot")) {}
+
+TextureStore::~TextureStore() {
+    while (!_residents.empty())
+        evict(_residents.begin());
+}
+
+void TextureStore::bind(const std::shared_ptr<Texture>& texture, bool minified) {
+    Resident& resident = admit(texture);
+    resident.lastFrame = _frame;
+    glBindTexture(GL_TEXTURE_2D, resident.name);
+    for (const auto& [left, top, image] : texture->takePatches())
+        glTexSubImage2D(GL_TEXTURE_2D, 0, left, top, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        image.pixels.data());
+    useMipmaps(resident, minified && _hasMipmaps);
+}
+
+void TextureStore::endFrame(PixelSize frame) {
+    for (auto resident = _residents.begin(); resident != _residents.end();)
+        resident = resident->first.expired() ? evict(resident) : std::next(resident);
+
+    for (const std::size_t limit = _residentBytes + kUploadBytesPerFrame; _residentBytes < limit;) {
+        const std::shared_ptr<Texture> texture = _prefetcher.takeFinished();
+        if (!texture)
+            break;
+        admit(texture);
+    }
+
+    keepWithin(kBudgetFrames * std::max(pixelCount(frame), kSmallestFramePixels) * sizeof(Color4));
+    ++_frame;
+}
+
+TextureStore::Resident& TextureStore::admit(const std::shared_ptr<Texture>& texture) {
+    if (const auto found = _residents.find(texture); found != _residents.end())
+        return found->second;
+
+    const Image image = texture->takePixels();
+    Resident resident{.bytes = pixelCount({image.width, image.height}) * sizeof(Color4),
+                      .lastFrame = _frame,
+                      .canReload = texture->canReload()};
+    glGenTextures(1, &resident.name);
+    glBindTexture(GL_TEXTURE_2D, resident.name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.empty() ? nullptr : image.pixels.data());
+    _residentBytes += resident.bytes;
+    return _residents.emplace(texture, resident).first->second;
+}
+
+void TextureStore::useMipmaps(Resident& resident, bool wanted) {
+    if (std::exchange(resident.usesMipmaps, wanted) == wanted)
+        return;
+    if (!std::exchange(resident.hasMipmaps, true)) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        const std::size_t mipmapBytes = resident.bytes / 3;
+        resident.bytes += mipmapBytes;
+        _residentBytes += mipmapBytes;
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, wanted ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+}
+
+TextureStore::Residents::iterator TextureStore::evict(Residents::iterator resident) {
+    glDeleteTextures(1, &resident->second.name);
+    _residentBytes -= resident->second.bytes;
+    return _residents.erase(resident);
+}
+
+void TextureStore::keepWithin(std::size_t budget) {
+    const auto framesIdle = [this](const Residents::value_type& entry) -> std::uint64_t {
+        const Resident& resident = entry.second;
+        return resident.canReload && resident.bytes >= kSmallestEvictedBytes ? _frame - resident.lastFrame : 0;
+    };
+    while (_residentBytes > budget) {
+        const auto stalest = std::ranges::max_element(_residents, {}, framesIdle);
+        if (framesIdle(*stalest) == 0)
+            return;
+        evict(stalest);
+    }
+}
+
+} // namespace engine
