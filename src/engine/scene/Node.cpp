@@ -100,6 +100,8 @@ void Node::setRunning(bool running) {
     askForSteps();
     for (Node* child : _children)
         child->setRunning(running);
+    if (!running)
+        onExit();
 }
 
 void Node::discard() {

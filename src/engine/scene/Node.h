@@ -157,6 +157,8 @@ protected:
     virtual void draw(Renderer& renderer, const DrawState& state);
     /// Draws the node and its children, given the node's own state.
     virtual void drawTree(Renderer& renderer, const DrawState& state);
+    /// The node has stopped running. This is the one place where the tree must not be changed.
+    virtual void onExit() {}
 
 private:
     friend class Director;
