@@ -8,24 +8,24 @@ constexpr float kSpringPeriod = 1.25f;
 constexpr float kSpringSeconds = 0.4f;
 constexpr float kShrinkSeconds = 0.175f;
 
-void growIn(Node* node, float seconds, float wait, Ease ease) {
-    const Action grow = scaleTo(seconds, node->getScaleX(), node->getScaleY()).eased(std::move(ease));
-    node->setScale(0);
-    node->runAction(sequence({delay(wait), grow}));
-}
-
 } // namespace
 
 Ease elasticArrival() {
     return ease::elasticOut(kSpringPeriod);
 }
 
+void growIn(Node* node, float seconds, Ease ease, float delay) {
+    const Action grow = scaleTo(seconds, node->getScaleX(), node->getScaleY()).eased(std::move(ease));
+    node->setScale(0);
+    node->runAction(sequence({engine::delay(delay), grow}));
+}
+
 void popIn(Node* node, float seconds, float delay) {
-    growIn(node, seconds, delay, ease::backOut);
+    growIn(node, seconds, ease::backOut, delay);
 }
 
 void springIn(Node* node, float delay) {
-    growIn(node, kSpringSeconds, delay, elasticArrival());
+    growIn(node, kSpringSeconds, elasticArrival(), delay);
 }
 
 void shrinkAway(Node* node) {

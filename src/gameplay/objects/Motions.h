@@ -8,7 +8,9 @@
 /// The springy ease of things that arrive.
 engine::Ease elasticArrival();
 
-/// Grows the node from nothing to the scale it has now, with a slight overshoot.
+/// Grows the node from nothing to the scale it has now.
+void growIn(engine::Node* node, float seconds, engine::Ease ease, float delay = 0);
+/// The same with a slight overshoot.
 void popIn(engine::Node* node, float seconds = 0.25f, float delay = 0);
 /// The same with a spring, in 0.4 s.
 void springIn(engine::Node* node, float delay = 0);
