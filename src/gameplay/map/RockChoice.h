@@ -1,0 +1,13 @@
+#pragma once
+
+#include "gameplay/objects/ObjectGameplayRock.h"
+
+#include <vector>
+
+using RockList = std::vector<engine::Ref<ObjectGameplayRock>>;
+
+/// The highest checkpoint, or without any the foot of the main path. The list must not be empty.
+ObjectGameplayRock* chooseStartRock(const RockList& rocks);
+
+/// Where the path goes on from the rock: 1 to the right, -1 to the left, 0 straight up or nowhere.
+float sideOfNextRock(const RockList& rocks, const ObjectGameplayRock* from);
