@@ -103,6 +103,10 @@ ProductSettings& ProductSettings::current() {
     return settings;
 }
 
+std::string ProductSettings::builtInAppKey() {
+    return TARNO_APP_KEY;
+}
+
 std::optional<std::string> ProductSettings::overrideFrom(const std::string& path) {
     ProductSettings changed = *this;
     if (const Problem problem = readInto(changed, path))

@@ -8,6 +8,8 @@
 struct ProductSettings {
     /// The settings in force. The host changes them before the game starts.
     static ProductSettings& current();
+    /// The key that the embedded configuration is named after.
+    static std::string builtInAppKey();
 
     /// Takes the members of a JSON object, named like the fields, over the present values. Returns what is wrong
     /// with the file, in words for whoever wrote it, and then changes nothing.
@@ -22,7 +24,7 @@ struct ProductSettings {
     std::string eventsHost;
 
     /// 7 lower-case hexadecimal digits.
-    std::string appKey = "abc1234";
+    std::string appKey = builtInAppKey();
     /// 32 upper-case letters and digits.
     std::string tenjinKey = "EXAMPLE0EXAMPLE0EXAMPLE0EXAMPLE0";
     /// 32 lower-case hexadecimal digits.

@@ -1,4 +1,4 @@
-"""Ships assets/data/: the plain files in its folders as they are, the fonts and the tutorial maps."""
+"""Ships assets/data/: the plain files in its folders, the fonts, the tutorial maps and the embedded configuration."""
 
 import json
 import subprocess
@@ -30,3 +30,7 @@ def jobs():
     plan = templates.table("data/tutorial_maps.toml")
     for height in plan["heights"]:
         yield file_job(f"files/config_map_{height}.json", json.dumps(tutorial_maps.build(plan, height)))
+
+    product = json.loads((templates.SOURCES / "product.json").read_text())
+    config = json.dumps(templates.table("data/remote_config.toml"))
+    yield file_job(f"Orvix/orvix_{product['app_key']}_{product['version']}.json", config)
