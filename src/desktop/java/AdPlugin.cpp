@@ -25,6 +25,12 @@ Scheduler& scheduler() {
     return Director::getInstance().scheduler();
 }
 
+/// Or the back key would work the screen that the video hides.
+void swallowKeys(Node* video) {
+    InputListener& listener = video->addInputListener();
+    listener.onKeyPressed = listener.onKeyReleased = [](KeyEvent& event) { event.stopped = true; };
+}
+
 /// Plays the placeholder. Once loaded it stays so, which lets a screen offer the next video as soon as one closes.
 class VideoPlayer {
 public:
@@ -48,6 +54,7 @@ public:
             return;
         }
 
+        swallowKeys(video);
         const Weak<Node> scene = video->getParent();
         scheduler().schedule(kWatchJob, 0, [video, scene, unit](float) {
             if (video)
