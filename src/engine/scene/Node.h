@@ -153,9 +153,6 @@ public:
     InputListener& addInputListener();
 
 protected:
-    /// Called when the node stops running, after its children have. It must leave the tree as it is.
-    virtual void onExit() {}
-
     /// Draws the node itself. Not called when it is fully transparent.
     virtual void draw(Renderer& renderer, const DrawState& state);
     /// Draws the node and its children, given the node's own state.
