@@ -2,12 +2,23 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
+#include "toolkit/core/BRVLogLayer.h"
+#include "toolkit/core/ZOrder.h"
 
 namespace brv {
 
 using namespace engine;
 
 namespace {
+
+BRVLogLayer& layerOf(Scene& scene) {
+    auto* layer = dynamic_cast<BRVLogLayer*>(scene.getChildByName(BRVLogLayer::kName));
+    if (!layer) {
+        layer = scene.add<BRVLogLayer>(kTopmost);
+        layer->setName(BRVLogLayer::kName);
+    }
+    return *layer;
+}
 
 void logInColor(const std::string& text, Color4 color, bool onScreen) {
     engine::log(text);
@@ -64,6 +75,16 @@ void BRVLog::log(const std::string& text) {
     log(text, withAlpha(_color));
 }
 
-void BRVLog::log(const std::string&, Color4) {}
+void BRVLog::log(const std::string& text, Color4 color) {
+    Scene* scene = Director::getInstance().getRunningScene();
+    if (!scene)
+        return;
+    BRVLogLayer& layer = layerOf(*scene);
+    if (!_enabled)
+        return;
+    Label* line = layer.log(text);
+    line->setColor(color.rgb());
+    line->setOpacity(color.a);
+}
 
 } // namespace brv

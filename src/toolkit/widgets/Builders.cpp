@@ -40,6 +40,7 @@ void set(Node* node, const brv_node& record) {
 
 void set(Sprite* sprite, const brv_sprite& record, bool centre) {
     if (record.file.empty() && record.width != kAuto && record.height != kAuto) {
+        sprite->setTexture(std::shared_ptr<Texture>());
         sprite->setTextureRect({{}, {record.width, record.height}});
     } else {
         loadPicture(sprite, record);
