@@ -3,6 +3,9 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/render/Framebuffer.h"
+#include "engine/render/Gpu.h"
+#include "engine/render/Renderer.h"
 
 #include <algorithm>
 #include <chrono>
@@ -31,7 +34,12 @@ int stepsIn(float seconds) {
 
 } // namespace
 
-Harness::Harness(const HarnessOptions& options) {
+struct Harness::Screen {
+    Renderer renderer;
+    std::optional<Framebuffer> target;
+};
+
+Harness::Harness(const HarnessOptions& options) : _screen(std::make_unique<Screen>()) {
     static bool used = false;
     if (std::exchange(used, true))
         throw std::logic_error("each test needs a process of its own: use ctest, or --gtest_filter with one name");
@@ -56,7 +64,9 @@ Harness::Harness(const HarnessOptions& options) {
 }
 
 Harness::~Harness() {
+    _screen.reset();
     director().shutDown();
+    Gpu::shutDown();
     Shell::install(nullptr);
     Clock::replace(nullptr);
     // Some singletons save as the process ends, when their folder is gone; that is not worth a line.
@@ -118,6 +128,31 @@ void Harness::pressKey(KeyCode code) {
 
 Vec2 Harness::centreOf(const Node* node) {
     return node->convertToWorldSpace(node->getContentSize().centre());
+}
+
+DrawList Harness::record() {
+    const Size frame = director().getFrameSize();
+    _screen->renderer.begin({static_cast<int>(frame.width), static_cast<int>(frame.height)});
+    director().draw(_screen->renderer);
+    return _screen->renderer.drawList();
+}
+
+void Harness::draw() {
+    Gpu& gpu = Gpu::getInstance();
+    const DrawList list = record();
+    if (!_screen->target)
+        _screen->target.emplace(list.size);
+    gpu.drawFrame(list, list.size);
+    gpu.finish();
+}
+
+Image Harness::screenshot() {
+    draw();
+    return _screen->target->read();
+}
+
+Color4 Harness::colorAt(const Image& shot, Vec2 point) {
+    return shot.at(static_cast<int>(point.x), shot.height - 1 - static_cast<int>(point.y));
 }
 
 int Harness::countLogged(std::string_view text) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Clock.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/Director.h"
 #include "engine/services/Shell.h"
 
@@ -58,6 +59,17 @@ public:
 
     static engine::Vec2 centreOf(const engine::Node* node);
 
+    // Drawing. The GL context is made on first need, so a test that never draws never pays for one.
+
+    /// The game's own share of a frame: the tree walk and the vertices, with no GL. Each batch is one draw call.
+    engine::DrawList record();
+    /// A whole frame, drawn to the last pixel.
+    void draw();
+    /// Draws a frame and reads it back; `savePng` writes it out.
+    engine::Image screenshot();
+    /// The colour of a screenshot at a point in world space.
+    static engine::Color4 colorAt(const engine::Image& shot, engine::Vec2 point);
+
     // What the program told the world
 
     /// How many lines of the log hold the text.
@@ -70,11 +82,14 @@ public:
     std::vector<std::string> messageBoxes;
 
 private:
+    struct Screen;
+
     std::int64_t readEpochMilliseconds() const override;
     double readSteadySeconds() const override { return _elapsed; }
     void showMessageBox(const std::string& text, const std::string& title) override;
     void openURL(const std::string& address) override { openedURLs.push_back(address); }
 
+    std::unique_ptr<Screen> _screen;
     std::string _temporaryFolder;
     /// The first of June 2024, noon.
     std::int64_t _calendarStart = 1'717'243'200'000;

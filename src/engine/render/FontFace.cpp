@@ -1,6 +1,7 @@
 #include "engine/render/FontFace.h"
 
 #include "engine/core/Files.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 
 #include <fontconfig/fontconfig.h>
@@ -34,6 +35,11 @@ std::shared_ptr<FT_FaceRec_> openFace(const std::string& path) {
     // The deleter holds the library, which must outlast its faces.
     std::shared_ptr<FT_FaceRec_> face(opened, [held = library](FT_Face done) { FT_Done_Face(done); });
     return FT_IS_SCALABLE(opened) ? face : nullptr;
+}
+
+/// A file beside the font may move its letters up within their line, by a fraction of the font size.
+float baselineLift(const std::string& fontPath) {
+    return json::findFloat(json::parse(files::read(fontPath + ".json").value_or("")), "baseline_lift").value_or(0);
 }
 
 std::string findInstalledFont(const std::string& family) {
@@ -72,7 +78,7 @@ FontFace& FontFace::get(const Font& font) {
 
 FontFace::FontFace(const std::string& path) : _face(openFace(path)) {
     if (_face) {
-        _ascent = toEms(_face->ascender);
+        _ascent = toEms(_face->ascender) - baselineLift(path);
         _lineHeight = toEms(_face->ascender - _face->descender);
     }
 }

@@ -18,6 +18,7 @@ Framebuffer::Framebuffer(PixelSize size) : _size(size) {
     glBindRenderbuffer(GL_RENDERBUFFER, _stencil);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, size.width, size.height);
 
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &_previous);
     glGenFramebuffers(1, &_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _color, 0);
@@ -42,7 +43,7 @@ Image Framebuffer::read() const {
 }
 
 void Framebuffer::release() {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(_previous));
     glDeleteFramebuffers(1, &_framebuffer);
     glDeleteRenderbuffers(1, &_stencil);
     glDeleteTextures(1, &_color);

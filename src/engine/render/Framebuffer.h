@@ -20,6 +20,7 @@ private:
     void release();
 
     PixelSize _size;
+    int _previous = 0;
     unsigned _framebuffer = 0;
     unsigned _color = 0;
     unsigned _stencil = 0;

@@ -115,7 +115,7 @@ void SkeletonNode::setSkin(std::string_view name) {
 }
 
 void SkeletonNode::setAttachment(std::string_view slot, std::string_view attachment) {
-    if (const std::optional<std::size_t> index = getData()->findSlot(slot))
+    if (const std::optional<std::size_t> index = getData()->findSlot(slot); index && !attachment.empty())
         _figure->pose.setAttachment(*index, attachment);
 }
 

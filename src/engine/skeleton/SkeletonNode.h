@@ -38,7 +38,7 @@ public:
 
     void setSkin(std::string_view name);
     const std::string& getSkinName() const { return _skinName; }
-    /// An empty name shows nothing in the slot.
+    /// Looks in the skin, then in the default skin. An empty name, like any unknown one, leaves the slot as it is.
     void setAttachment(std::string_view slot, std::string_view attachment);
     std::string getAttachmentName(std::string_view slot) const;
 
