@@ -44,7 +44,7 @@ TEST_F(LabelTest, TheBoxFitsTheLines) {
         {"", 0, 1, ""},
         {"one\nthree", 0, 2, "three"},
         {"one two three", widthOf("one two") + 1, 2, "one two"},
-        {"one  two", widthOf("one t"), 2, "two"},
+        {"three  two", widthOf("three  t"), 2, "three"},
         {"mmmmm", widthOf("mm") + 1, 3, "mm"},
         {"mm", 1, 2, "m"},
         {"\xff\xe2\x80", 0, 1, "\uFFFD\uFFFD"},

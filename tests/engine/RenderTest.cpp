@@ -148,7 +148,6 @@ TEST_F(RenderTest, PicturesAreSharedByNameAndFreedAtASceneChange) {
     director().replaceScene(create<Scene>());
     step();
     draw();
-    draw();
     EXPECT_EQ(Gpu::getInstance().textureBytes(), 0);
 }
 

@@ -144,6 +144,7 @@ void Harness::draw() {
         _screen->target.emplace(list.size);
     gpu.drawFrame(list, list.size);
     gpu.finish();
+    _screen->renderer.end();
 }
 
 Image Harness::screenshot() {

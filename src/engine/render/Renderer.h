@@ -16,7 +16,9 @@ public:
     /// Starts a new list for a target of that size. `view` takes world space to its pixels.
     void begin(PixelSize target, const Affine& view = {});
     const Affine& view() const { return _view; }
-    /// Valid until the next `begin`.
+    /// Empties the list once it has been played, so that it keeps no texture alive.
+    void end() { truncate(0); }
+    /// Valid until `end` or the next `begin`.
     DrawList drawList() const { return {_target, std::span(_batches).first(_batchCount), _coversTarget}; }
 
     /// Whether anything within these bounds, in the target's pixels, could show.
