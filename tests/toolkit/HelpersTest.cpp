@@ -7,6 +7,7 @@
 #include "toolkit/core/Folders.h"
 #include "toolkit/core/Layout.h"
 #include "toolkit/core/NodeActions.h"
+#include "toolkit/core/Screenshot.h"
 
 #include <filesystem>
 
@@ -174,6 +175,23 @@ TEST_F(HelpersTest, BackgroundsAndCaptionsFitTheirNode) {
     EXPECT_THAT(addText(box, "text", 0.5f, -3)->getBoundingBox().centre(), isAt(200, 50));
     EXPECT_NEAR(addText(box, "text", 0.5f, 1)->getBoundingBox().minX(), 10, 0.01f);
     EXPECT_NEAR(addText(box, "text", 0.5f, 7)->getBoundingBox().maxX(), 390, 0.01f);
+}
+
+TEST_F(HelpersTest, AScreenShotIsSavedLaterEvenIfItsNodeHasGone) {
+    Node* box = addBox({99.9f, 40});
+    addBackground(box, kRed);
+    std::vector<std::string> paths;
+    const auto keepPath = [&](RenderTexture*, const std::string& path) { paths.push_back(path); };
+    createScreenShot(box, "shot.png", keepPath);
+    createScreenShot(box, "no_folder/shot.png", keepPath);
+    box->removeFromParent();
+    EXPECT_TRUE(paths.empty());
+
+    step();
+    EXPECT_THAT(paths, ElementsAre(pathOf("shot.png"), ""));
+    const Image image = Image::decode(contentOf("shot.png")).value();
+    EXPECT_EQ((PixelSize{image.width, image.height}), (PixelSize{99, 40}));
+    EXPECT_EQ(image.at(50, 20), withAlpha(kRed));
 }
 
 } // namespace

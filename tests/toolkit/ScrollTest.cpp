@@ -1,4 +1,6 @@
 #include "ToolkitTest.h"
+#include "engine/render/RenderTexture.h"
+#include "toolkit/core/Decorations.h"
 #include "toolkit/widgets/BRVContainerScrollCollectionElementSeparator.h"
 #include "toolkit/widgets/BRVContainerScrollCollectionPages.h"
 
@@ -224,6 +226,19 @@ TEST_F(ScrollTest, ElementsLearnTheirPlaceInTheView) {
     step();
     EXPECT_EQ(cell(0)->distance, 1);
     EXPECT_FLOAT_EQ(cell(0)->getScale(), 0.8f);
+}
+
+TEST_F(ScrollTest, ContentIsClippedToTheView) {
+    buildColumn();
+    addBackground(cell(0), kRed);
+    press();
+    pull({0, 100});
+
+    auto* picture = create<RenderTexture>(720, 1280);
+    picture->capture(*scene());
+    const int topRow = 1280 - 1000;
+    EXPECT_EQ(picture->getImage().at(300, topRow), withAlpha(kRed));
+    EXPECT_EQ(picture->getImage().at(300, topRow - 1).a, 0);
 }
 
 TEST_F(ScrollTest, AListThatFitsItsViewStaysAtTheTop) {
