@@ -1,10 +1,9 @@
 #pragma once
 
 #include "screens/framework/ButtonRow.h"
-#include "screens/framework/LayerUIFullScreen.h"
 #include "screens/framework/Rewards.h"
 #include "screens/game_over/GameOverChoice.h"
-#include "screens/game_over/SlidingPart.h"
+#include "screens/game_over/GameOverScreen.h"
 
 class ObjectUIFullScreenGameOverAds;
 class ObjectUIFullScreenGameOverDungeon;
@@ -15,15 +14,14 @@ class ObjectUIFullScreenGameOverQuests;
 
 /// The end of a mountain run. It chooses its parts once, and each brings in the next when its own entrance is over.
 /// It stays while other screens open over it, and its owner tells it what they have changed.
-class LayerUIFullScreenGameOver : public LayerUIFullScreen {
+class LayerUIFullScreenGameOver : public GameOverScreen {
 public:
     using PARTS = GameOverPart;
 
-    using LayerUIFullScreen::prepare;
+    using GameOverScreen::prepare;
     /// `questProgressStart` is the current quest's progress when the run began.
     void prepare(int score, int questProgressStart);
-    /// Brings in the next part, if one is left.
-    void animate();
+    void animate() override;
 
     // Each builds its part on first use, then slides it in or out. With `forget` it builds nothing, and a panel that
     // slides out is gone for good.
@@ -68,11 +66,16 @@ public:
     engine::Callback<> getOnShowNewItem() const { return _on_show_new_item; }
 
 private:
-    enum class Slot { Upper, Middle, Lower };
+    /// Where a panel's anchor lies, as shares of the content's height and of its own.
+    struct Slot {
+        float y;
+        float anchorY;
+    };
+    static constexpr Slot kUpperSlot{0.52f, 0};
+    static constexpr Slot kMiddleSlot{0.5f, 0.5f};
+    static constexpr Slot kLowerSlot{0.48f, 1};
 
-    void showPart(PARTS part);
     void showBuiltParts(bool show);
-    void slide(SlidingPart& part, bool show);
     void addButtons();
 
     float panelWidth() const;

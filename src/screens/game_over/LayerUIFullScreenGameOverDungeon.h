@@ -1,20 +1,18 @@
 #pragma once
 
-#include "screens/framework/LayerUIFullScreen.h"
-#include "screens/game_over/SlidingPart.h"
+#include "screens/game_over/GameOverScreen.h"
 
 #include <deque>
 
 class ObjectUIFullScreenGameOverDungeonInfo;
 
 /// The end of a cave run: the player may try again until the cave closes, or leave. It changes no saved state.
-class LayerUIFullScreenGameOverDungeon : public LayerUIFullScreen {
+class LayerUIFullScreenGameOverDungeon : public GameOverScreen {
 public:
     enum PARTS { INFO = 1, BUTTONS };
 
     void prepare() override;
-    /// Brings in the next part, if one is left.
-    void animate();
+    void animate() override;
 
     // Each builds its part on first use, then slides it in or out.
     void showButtons(bool show);
@@ -31,7 +29,6 @@ public:
 private:
     void addButtons();
     void addInfo();
-    void slide(SlidingPart& part, bool show);
     void offerOnlyToLeave();
 
     brv::BRVNodeButton* _main_button = nullptr;

@@ -5,9 +5,6 @@
 /// Nodes of a game-over screen that wait out of view, and spring to their places and back together.
 class SlidingPart {
 public:
-    /// Seconds from the start of one part's entrance to that of the next.
-    static constexpr float kNextPartDelay = 0.25f;
-
     /// The node's present position is its home. It waits `away` from there, and follows the others in by `lag` seconds.
     void add(engine::Node* node, engine::Vec2 away, float lag = 0);
 
