@@ -1,0 +1,46 @@
+#pragma once
+
+#include "game_state/GameData.h"
+#include "support/EngineTest.h"
+#include "support/FakePlatform.h"
+#include "support/Finders.h"
+#include "toolkit/widgets/BRVNodeLayer.h"
+
+namespace test {
+
+/// The fixture for one screen on an empty scene, with the state of a fresh install.
+class ScreenTest : public EngineTest {
+protected:
+    /// Longer than any screen's entrance.
+    static constexpr float kSettleSeconds = 1;
+
+    ScreenTest() { GameData::load(); }
+
+    /// Adds a screen, prepares it with the arguments and lets it come in.
+    template <class Screen, class... Args>
+    Screen* open(Args... arguments) {
+        auto* screen = scene()->add<Screen>();
+        screen->prepare(arguments...);
+        advance(kSettleSeconds);
+        return screen;
+    }
+
+    /// Taps the topmost sprite whose picture's path contains `part`.
+    void tapPicture(std::string_view part) {
+        const engine::Sprite* sprite = findPicture(part);
+        ASSERT_TRUE(sprite) << "no picture like " << part;
+        tap(sprite);
+    }
+
+    /// Counts in `tapsBelow` the taps that get through everything added later.
+    void watchTapsBelow() {
+        open<brv::BRVNodeLayer>(scene()->getContentSize())->background_button->setOnButtonReleased([this](auto*) {
+            ++tapsBelow;
+        });
+    }
+
+    FakePlatform platform;
+    int tapsBelow = 0;
+};
+
+} // namespace test
