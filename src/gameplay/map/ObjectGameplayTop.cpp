@@ -4,32 +4,15 @@
 #include "engine/scene/DrawNode.h"
 #include "gameplay/map/MapRecords.h"
 #include "gameplay/map/Torch.h"
+#include "gameplay/objects/LoopingSkeletons.h"
 #include "gameplay/objects/Motions.h"
 #include "gameplay/objects/Style.h"
-#include "toolkit/media/BRVNodeSpine.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr int kBoxZ = 20;
-
-Node* addLoopingFigure(Node* stage, const std::string& name, const std::string& animation, float width, int tag) {
-    auto* figure = stage->add<brv::BRVNodeSpine>(kBoxZ);
-    figure->setTag(tag);
-    figure->setSpineName(name);
-    figure->getSpine()->setAnimation(0, animation, true);
-    fitWidth(figure, width);
-    return figure;
-}
-
-void addTab(Node* stage, const Rect& box) {
-    Node* tab = addLoopingFigure(stage, "special_box_tab", "idle", 0.75f * box.size.width, ObjectGameplayTop::kTabTag);
-    tab->setPosition(box.midX(), box.maxY() + 0.18f * box.size.height);
-
-    const Size size = tab->getContentSize();
-    addLabel(tab, "SPECIAL BOX!", {.at = size.at(0.5f, 0.46f), .size = 0.2f * size.height, .color = colors::kDarkRed});
-}
 
 /// They are clipped to the stage, so that they do not shine through its floor.
 void addBeams(Node* stage, const Rect& box) {
@@ -62,8 +45,11 @@ void ObjectGameplayTop::addCaveStage(int skin) {
     addTorches(stage, 0.15f, skin);
 
     const Size size = stage->getContentSize();
-    Node* box = addLoopingFigure(stage, "dungeon_box", "02_idle", 0.2f * size.width, kBoxTag);
-    box->setPosition(size.at(0.5f, 0));
-    addTab(stage, box->getBoundingBox());
-    addBeams(stage, box->getBoundingBox());
+    Node* box = addLoopingSkeleton(stage, "dungeon_box", "02_idle", size.at(0.5f, 0), 0.2f * size.width, kBoxZ);
+    box->setTag(kBoxTag);
+
+    const Rect bounds = box->getBoundingBox();
+    const Vec2 above{bounds.midX(), bounds.maxY() + 0.18f * bounds.size.height};
+    addSpecialBoxTab(stage, above, 0.75f * bounds.size.width, kBoxZ)->setTag(kTabTag);
+    addBeams(stage, bounds);
 }

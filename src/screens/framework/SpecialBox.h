@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/media/BRVNodeSpine.h"
+#include "gameplay/objects/LoopingSkeletons.h"
 
 /// The prize of a cave, as the screens show it.
 struct SpecialBox {
@@ -11,9 +11,3 @@ struct SpecialBox {
 
 /// The box over turning beams, with its tab `tabLift` of the box's height above it.
 SpecialBox addSpecialBox(engine::Node* parent, engine::Vec2 at, float width, float tabLift);
-/// The tab that reads "SPECIAL BOX!".
-brv::BRVNodeSpine* addSpecialBoxTab(engine::Node* parent, engine::Vec2 at, float width, int z);
-
-/// A skeleton that loops one animation.
-brv::BRVNodeSpine* addLoopingSkeleton(engine::Node* parent, const std::string& name, const std::string& animation,
-                                      engine::Vec2 at, float width, int z = 0);
