@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game_state/GameData.h"
+#include "game_state/GameUtil.h"
+#include "screens/game_over/LayerUIFullScreenGameOver.h"
+#include "support/EngineTest.h"
+#include "support/Finders.h"
+#include "support/ScriptedKit.h"
+#include "toolkit/core/Device.h"
+
+namespace test {
+
+/// A game-over screen on its own, for a player who has fallen before and has nothing on offer yet.
+class GameOverFixture : public EngineTest {
+protected:
+    explicit GameOverFixture(const HarnessOptions& options = {}) : EngineTest(options) {
+        GameData::load();
+        kit.start(*this);
+        kit.videoAvailable = false;
+        GameData::general.game_count = 1;
+        GameData::dungeon.key_stamp = GameUtil::getUnsynchedTime();
+    }
+
+    /// Books gems as the scene does, and notes every other request.
+    void open(int score = 0) {
+        screen = scene()->add<LayerUIFullScreenGameOver>();
+        screen->prepare(score, /*questProgressStart=*/0);
+        screen->setOnGainGems([this](int gems, const engine::Vec2&) {
+            GameData::general.gems += gems;
+            screen->resetPostage();
+        });
+        screen->setOnRestart([this] { requests.emplace_back("restart"); });
+        screen->setOnNoMoney([this] { requests.emplace_back("shop"); });
+        screen->setOnShowDungeon([this] { requests.emplace_back("cave"); });
+        screen->setOnShowGift([this] { requests.emplace_back("chest"); });
+        screen->setOnShowQuests([this] { requests.emplace_back("quests"); });
+        screen->setOnShowNewItem([this] { requests.emplace_back("new item"); });
+        advance(1.5f);
+    }
+
+    /// Whether any of the node lies within the frame.
+    static bool isInView(const engine::Node* node) {
+        const engine::Rect box = node->getNodeToWorld().bounds({{}, node->getContentSize()});
+        return box.intersects({{}, brv::getDeviceSize()});
+    }
+
+    ScriptedKit kit;
+    LayerUIFullScreenGameOver* screen = nullptr;
+    std::vector<std::string> requests;
+};
+
+} // namespace test
