@@ -18,8 +18,9 @@ public:
 private:
     using LayerUIFullScreen::prepare;
 
-    void addList();
-    void addRows(int metersOnMountain);
+    void addRecordRows(int metersOnMountain);
+    void addShareRow();
+    void addMountainRows();
     void showRowsBelowRecords(bool show);
 
     brv::BRVContainerScrollCollection* _list = nullptr;
