@@ -2,8 +2,9 @@
 
 #include "game_state/GameData.h"
 #include "support/EngineTest.h"
-#include "support/FakePlatform.h"
 #include "support/Finders.h"
+#include "support/ScriptedActivity.h"
+#include "support/ScriptedKit.h"
 #include "toolkit/widgets/BRVNodeLayer.h"
 
 namespace test {
@@ -39,7 +40,9 @@ protected:
         });
     }
 
-    FakePlatform platform;
+    /// Start it to have videos and the remote configuration.
+    ScriptedKit kit;
+    ScriptedActivity activity;
     int tapsBelow = 0;
 };
 

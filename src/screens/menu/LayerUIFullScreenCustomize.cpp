@@ -1,9 +1,10 @@
 #include "screens/menu/LayerUIFullScreenCustomize.h"
 
-#include "engine/core/Log.h"
 #include "game_state/GameConfig.h"
+#include "gameplay/map/MapRecords.h"
+#include "gameplay/map/ObjectGameplayBot.h"
+#include "gameplay/objects/Metre.h"
 #include "gameplay/objects/Motions.h"
-#include "gameplay/objects/ObjectGameplayBot.h"
 #include "gameplay/objects/ObjectGameplayPlayer.h"
 #include "gameplay/objects/Style.h"
 #include "screens/framework/Feedback.h"
@@ -91,18 +92,17 @@ void LayerUIFullScreenCustomize::addPreview() {
     preview->setScale(brv::isiPhoneX() ? 1.5f : 1);
 
     const Rect panel = _panel->getBoundingBox();
-    const float playWidth = brv::getDeviceNormalizedSize().width;
     _player = preview->add<ObjectGameplayPlayer>(1);
     _player->prepare();
     _player->performIdle(ObjectGameplayPlayer::IDLE_STANDING);
-    _player->setPosition(panel.midX() - 0.2f * playWidth, panel.maxY() + panel.size.height);
+    _player->setPosition(panel.midX() - metre(), panel.maxY() + panel.size.height);
 
     const int theme = GameData::getCurrentMountain().skin;
     auto* ground = preview->add<ObjectGameplayBot>();
-    ground->prepare(format("objects/m%d/ground.png", theme), 1.6f * playWidth, theme, /*dungeon=*/false);
+    ground->prepare(themePicture(theme, /*cave=*/false, "ground.png"), ObjectGameplayBot::kMetresWide * metre(), theme,
+                    /*cave=*/false);
     ground->setPosition(_player->getPosition());
-    // Puts the ground's surface under his soles.
-    ground->setAnchorPoint({0.385f, 1.245f});
+    ground->setAnchorPoint(ObjectGameplayBot::kStartRockAnchor);
 }
 
 void LayerUIFullScreenCustomize::addQuestionButton() {
@@ -130,7 +130,7 @@ void LayerUIFullScreenCustomize::fillColumn(brv::BRVContainerScrollCollection* c
     std::size_t wornCell = 0;
 
     for (const auto& skin : skins::unlocked(part)) {
-        auto* cell = create<Cell>();
+        auto* cell = engine::create<Cell>();
         cell->setSkinType(part);
         cell->setSkinName(skin.name);
         cell->setSkinIndex(skin.index);
@@ -146,7 +146,7 @@ void LayerUIFullScreenCustomize::fillColumn(brv::BRVContainerScrollCollection* c
     addLockedCells(column, lockedOtherSkins, /*dungeon=*/false);
     addLockedCells(column, lockedCaveSkins, /*dungeon=*/true);
     // Lets the last cell scroll clear of the screen's edge.
-    column->addElement(create<brv::BRVContainerScrollCollectionElement>());
+    column->addElement(engine::create<brv::BRVContainerScrollCollectionElement>());
 
     column->scrollToElement(0.5f, /*immediately=*/false, wornCell);
     for (auto* element : column->getElements())
@@ -155,7 +155,7 @@ void LayerUIFullScreenCustomize::fillColumn(brv::BRVContainerScrollCollection* c
 
 void LayerUIFullScreenCustomize::addLockedCells(brv::BRVContainerScrollCollection* column, int count, bool dungeon) {
     for (int i = 0; i < count; ++i) {
-        auto* cell = create<Cell>();
+        auto* cell = engine::create<Cell>();
         cell->setSkinLocked(true);
         cell->setSkinDungeon(dungeon);
         cell->setOnSelectLocked([this, dungeon] { buttonPressQuestion(dungeon); });
