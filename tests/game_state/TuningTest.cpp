@@ -1,4 +1,7 @@
 #include "GameStateTest.h"
+#include "engine/core/Json.h"
+#include "publisher_kit/RemoteConfig.h"
+#include "support/TrackedEvents.h"
 
 #include <climits>
 #include <set>
@@ -21,6 +24,18 @@ protected:
     void readCache(const std::string& text) {
         test::storeText(ConfigManager::kCacheFile, ConfigManager::kCacheKey, text);
         config.getLocalData();
+    }
+
+    /// Each setting is declared to the kit with the type that it has in the text.
+    void mergeRemote(const std::string& settings) {
+        using enum OrvixRemoteConfigParam::Type;
+        OrvixConfig declared;
+        const rapidjson::Document parsed = engine::json::parse(settings);
+        for (const auto& [key, value] : parsed.GetObject())
+            declared.remoteConfigParams.push_back(
+                {key.GetString(), value.IsString() ? String : (value.IsInt() ? Integer : Float)});
+        OrvixInternal::RemoteConfig::getInstance().updateWithJSON(declared, R"({"game_settings":)" + settings + "}");
+        config.getOnlineData();
     }
 
     static std::string cacheText() { return test::storedText(ConfigManager::kCacheFile, ConfigManager::kCacheKey); }
@@ -85,6 +100,47 @@ TEST_F(TuningTest, ADamagedCacheLeavesTheDefaults) {
         config.saveData();
         EXPECT_EQ(cacheText(), kDefaultCache) << text;
     }
+}
+
+TEST_F(TuningTest, EveryRemoteSettingReachesItsValueAndTheCache) {
+    mergeRemote(R"({
+        "chr_tutorial_rotation_start_speed":1.5,"chr_tutorial_rotation_max_speed":2.5,
+        "chr_tutorial_max_rotation_speed_at":3.5,"chr_rotation_start_speed":4.5,"chr_rotation_max_speed":5.5,
+        "chr_max_rotation_speed_at":6.5,"daily_chest_delay_time":"[7,\"x\",0.5,8]","cave_heights":"[9]",
+        "cave_enter_delay":"[10]","mountains_heights":"[11]","quest_waves_delay_time":12,"cave_skip_time":13,
+        "revive_minimal_score":14,"revive_no_thanks_delay":15.5,"revive_second_chance":0.25,
+        "cave_time_to_complete":16,"ads_lock_height":17,"ads_lock_fails":18,"_player_spin_count":1,
+        "tutorial_mountain_height_index":3,"mountain_gift_range_1":20,"mountain_gift_range_2":19})");
+
+    EXPECT_EQ(cacheText(),
+              R"({"DAILY_CHEST_CONFIG":{"delays":[7,8]},"CAVE_HEIGHT_CONFIG":{"heights":[9]},)"
+              R"("MOUNTAIN_HEIGHT_CONFIG":{"heights":[11]},)"
+              R"("CHARACTER_CONFIG":{"rot_start_speed":4.5,"rot_max_speed":5.5,"rot_max_speed_at":6.5},)"
+              R"("TUTORIAL_CHARACTER_CONFIG":{"rot_start_speed":1.5,"rot_max_speed":2.5,"rot_max_speed_at":3.5},)"
+              R"("QUEST_WAVE_CONFIG":{"quest_wave_delay":12},"NO_THANKS_DELAY":15.5,"SECOND_REVIVE_CHANCE":0.25,)"
+              R"("CAVE_SKIP_AMOUNT":13,"MINIMAL_REVIVE_SCORE":14,"PLAYER_ALLOWED_SPIN_COUNT":1,)"
+              R"("MOUNTAIN_GIFT_BONUS_RANGE":[19,20],"TUTORIAL_MOUNTAIN_HEIGHT":3})");
+    EXPECT_THAT(config.getCaveDelayTimeConfig().delays, ElementsAre(10));
+    EXPECT_EQ(config.getCaveToCompleteTime(), 16);
+    EXPECT_EQ(config.getAdsLockHeight(), 17);
+    EXPECT_EQ(config.getAdsLockFails(), 18);
+    EXPECT_THAT(test::trackedNames(*this), IsEmpty());
+}
+
+TEST_F(TuningTest, MissingRemoteSettingsReadAsZeroExceptWhereThatWouldStopTheGame) {
+    readCache(R"({"CHARACTER_CONFIG":{"rot_start_speed":120.0}})");
+    mergeRemote(R"({"chr_rotation_max_speed":-5.0,"cave_heights":"[]","cave_enter_delay":"{\"a\":1}",
+                    "daily_chest_delay_time":"[1,"})");
+    config.getLocalData();
+
+    EXPECT_THAT(config.getCharacterConfig(), FieldsAre(120, 360, 0));
+    EXPECT_THAT(config.getTutorialCharacterConfig(), FieldsAre(150, 360, 0));
+    EXPECT_EQ(config.getCaveHeightConfig().heights, CaveHeightConfig().heights);
+    EXPECT_EQ(config.getCaveDelayTimeConfig().delays, CaveDelayTimeConfig().delays);
+    EXPECT_EQ(config.getDailyChestConfig().delays, DailyChestConfig().delays);
+    EXPECT_EQ(config.getMinimalReviveScore(), 0);
+    EXPECT_EQ(config.getPlayerAllowedSpinCount(), 2);
+    EXPECT_THAT(test::trackedNames(*this), ElementsAre("_playerAllowedSpinCount <= 0"));
 }
 
 } // namespace
