@@ -5,6 +5,7 @@
 #include "support/Finders.h"
 #include "support/ScriptedActivity.h"
 #include "support/ScriptedKit.h"
+#include "toolkit/core/BRVLog.h"
 #include "toolkit/widgets/BRVNodeLayer.h"
 
 namespace test {
@@ -15,7 +16,10 @@ protected:
     /// Longer than any screen's entrance.
     static constexpr float kSettleSeconds = 1;
 
-    ScreenTest() { GameData::load(); }
+    ScreenTest() {
+        brv::BRVLog::getInstance().setLogEnabled(false);
+        GameData::load();
+    }
 
     /// Adds a screen, prepares it with the arguments and lets it come in.
     template <class Screen, class... Args>
