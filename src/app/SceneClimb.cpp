@@ -1,0 +1,70 @@
+#include "app/SceneClimb.h"
+
+#include "game_state/GameData.h"
+#include "game_state/GameUtil.h"
+#include "toolkit/core/Device.h"
+#include "toolkit/media/BRVSound.h"
+
+namespace {
+
+constexpr const char* kMenuMusic = "msc_menu";
+constexpr const char* kClimbMusic = "msc_game";
+
+void switchMusic(const char* from, const char* to) {
+    brv::BRVSound& sound = brv::BRVSound::getInstance();
+    sound.setGlobalMusicFadeTime(kMusicFadeSeconds);
+    sound.killMusic(from);
+    sound.playMusic(to);
+}
+
+void startNextQuestWaveIfDue() {
+    if (GameData::getCurrentQuestWaveComplete() && GameData::getTimeLeftForQuestWave() <= 0) {
+        GameData::increaseWaveIndex();
+        GameData::save();
+    }
+}
+
+} // namespace
+
+void SceneClimb::prepareBars() {
+    prepare(brv::getDeviceSize());
+
+    _topBar = add<LayerUITop>(kTopBarZ);
+    _topBar->setDelegate(this);
+    _topBar->prepare();
+    _topBar->setVisibleIndicator(false, /*instant=*/true);
+    _topBar->setVisibleScore(false, /*instant=*/true);
+    _topBar->setVisibleSettings(false, /*instant=*/true);
+
+    _gemsBar = add<LayerUITopGems>(kGemsBarZ);
+    _gemsBar->setDelegate(this);
+    _gemsBar->prepare();
+    _gemsBar->updateGems(0, {});
+    _gemsBar->setVisibleGems(false, /*instant=*/true);
+}
+
+void SceneClimb::startClimb(LayerGameplayBase* climb) {
+    climb->setBaseDelegate(this);
+    climb->prepare();
+    GameUtil::showBanner();
+    startNextQuestWaveIfDue();
+}
+
+void SceneClimb::setBarButtonsEnabled(bool enabled) {
+    _topBar->setButtonsEnabled(enabled);
+    _gemsBar->setButtonsEnabled(enabled);
+}
+
+void SceneClimb::onGameplayStart(bool /*showMenu*/) {
+    switchMusic(kClimbMusic, kMenuMusic);
+}
+
+void SceneClimb::onGameplayInput() {
+    switchMusic(kMenuMusic, kClimbMusic);
+    _topBar->setVisibleIndicator(true, /*instant=*/false);
+    _gemsBar->setVisibleGems(true, /*instant=*/false);
+}
+
+void SceneClimb::onGameplayDeath() {
+    switchMusic(kClimbMusic, kMenuMusic);
+}
