@@ -55,7 +55,8 @@ void Game::playToGameOver(int grabs) {
         awaitText("NO THANKS");
         tap(director().getFrameSize().at(0.5f, 0.15f));
     }
-    await([] { return find<LayerUIFullScreenGameOver>() || find<LayerUIFullScreenGameOverDungeon>(); }, "the game over");
+    await([] { return find<LayerUIFullScreenGameOver>() || find<LayerUIFullScreenGameOverDungeon>(); },
+          "the game over");
     advance(2.5f);
 }
 
@@ -92,6 +93,16 @@ int Game::saved(const char* section, const char* name) {
     require(members && members->HasMember(name), std::string(name) + " in the save");
     const rapidjson::Value& value = (*members)[name];
     return value.IsBool() ? value.GetBool() : value.GetInt();
+}
+
+std::vector<std::string> Game::missingAssets() const {
+    std::vector<std::string> lines;
+    for (const std::string& line : logLines)
+        for (const char* complaint :
+             {"Cannot load the", "Cannot decode the", "sound file path wrong", "failed to load"})
+            if (line.find(complaint) != std::string::npos)
+                lines.push_back(line);
+    return lines;
 }
 
 void Game::require(bool done, const std::string& what) {

@@ -45,6 +45,9 @@ public:
     static int saved(const char* section, const char* name);
     static int savedGems() { return saved("general", "gems"); }
 
+    /// The lines of the log that tell of a picture, font, skeleton or sound that could not be had.
+    std::vector<std::string> missingAssets() const;
+
     static LayerGameplayBase* climb() { return TestClimber::climb(); }
     /// Throws unless the step came off.
     static void require(bool done, const std::string& what);

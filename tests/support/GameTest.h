@@ -11,10 +11,7 @@ class GameTest : public ::testing::Test, public Game {
 protected:
     using Game::Game;
 
-    void TearDown() override {
-        for (const std::string& line : logLines)
-            EXPECT_FALSE(reportsMissingAsset(line)) << line;
-    }
+    void TearDown() override { EXPECT_THAT(missingAssets(), ::testing::IsEmpty()); }
 };
 
 } // namespace test

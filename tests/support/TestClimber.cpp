@@ -96,7 +96,8 @@ bool TestClimber::grab(const ObjectGameplayRock* rock, Timing timing) {
 
     const Vec2 destination = rock->getPosition();
     tapScreen();
-    return _harness.advanceUntil([&] { return player()->getPosition() == destination || player()->getPlayerDead(); }, 1) &&
+    return _harness.advanceUntil([&] { return player()->getPosition() == destination || player()->getPlayerDead(); },
+                                 1) &&
            !player()->getPlayerDead();
 }
 
