@@ -1,12 +1,13 @@
 #include "screens/rewards/LayerUIPopupDungeons.h"
 
-#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game_state/ConfigManager.h"
 #include "game_state/GameUtil.h"
 #include "game_state/Navigator.h"
 #include "game_state/Placements.h"
+#include "game_state/Themes.h"
+#include "gameplay/map/MapFile.h"
 #include "gameplay/objects/Motions.h"
 #include "gameplay/objects/Style.h"
 #include "screens/framework/Blink.h"
@@ -14,7 +15,6 @@
 #include "screens/framework/Feedback.h"
 #include "screens/framework/Rewards.h"
 #include "screens/framework/SpecialBox.h"
-#include "toolkit/core/Device.h"
 #include "toolkit/core/Layout.h"
 #include "toolkit/media/BRVSound.h"
 
@@ -24,9 +24,6 @@ namespace {
 
 using Cave = GameData::DUNGEON;
 
-constexpr const char* kCaveMapFile = "tarno_map_dungeon.crg";
-constexpr int kFirstCaveTheme = 100;
-constexpr int kLastCaveTheme = 102;
 /// Of each of the two buttons that stand side by side, as a share of the panel's width.
 constexpr float kPairedButtonWidth = 0.36f;
 
@@ -35,11 +32,11 @@ int skipSeconds() {
 }
 
 void startNewCave() {
-    files::remove(brv::getWritablePath() + kCaveMapFile);
+    MapFile::ofCave().remove();
     Cave& cave = GameData::dungeon;
     cave.state = Cave::STARTED;
     cave.height = ConfigManager::getInstance().getCaveHeightConfig().getNextHeight(cave.completed_count);
-    cave.skin = random::integer(kFirstCaveTheme, kLastCaveTheme);
+    cave.skin = random::integer(themes::kFirstCave, themes::kLastCave);
     cave.key_stamp = cave.dungeon_stamp = GameUtil::getUnsynchedTime();
 }
 

@@ -1,0 +1,121 @@
+#include "screens/framework/Skins.h"
+#include "screens/framework/SpecialBox.h"
+#include "screens/rewards/LayerUIFullScreenNewItem.h"
+#include "screens/rewards/LayerUIFullScreenNewItemDungeon.h"
+#include "screens/rewards/RewardScreenTest.h"
+#include "toolkit/core/BRVExtPlatformAndroid.h"
+
+using namespace engine;
+using namespace test;
+using namespace testing;
+
+namespace {
+
+class BoxBreakingTest : public RewardScreenTest {
+protected:
+    BoxBreakingTest() {
+        brv::BRVExtPlatformAndroid::kActivity.define(
+            "share", [this](const std::string& text, const std::string&) { shared.push_back(text); });
+    }
+
+    void showParcel() {
+        screen = scene()->add<LayerUIFullScreenNewItem>();
+        screen->prepare();
+    }
+
+    void showSpecialBox() {
+        auto* cave = scene()->add<LayerUIFullScreenNewItemDungeon>();
+        cave->prepareScreen();
+        cave->setOnGainGems(noteGains());
+        cave->prepare();
+        cave->prepareAnimation(addLoopingSkeleton(cave, "dungeon_box", "02_idle", centreOf(cave), 500));
+        screen = cave;
+    }
+
+    void breakBox() {
+        advance(1.3f);
+        tapScreen(9);
+        advance(1.2f);
+    }
+
+    void share() {
+        tapPicture("button_share");
+        advance(0.1f);
+    }
+
+    static bool wearsANewPart() {
+        const auto& items = GameData::items;
+        return items.index_head != 0 || items.index_outfit != 0 || items.index_tattoo != 0;
+    }
+
+    BoxBreakingScreen* screen = nullptr;
+    std::vector<std::string> shared;
+};
+
+TEST_F(BoxBreakingTest, TakesFiveTapsOnceTheBoxHasArrived) {
+    showParcel();
+    screen->setOnBack([] { ADD_FAILURE() << "the back key left the screen"; });
+    const auto* parcel = find<SkeletonNode>();
+    advance(1.2f);
+    tapScreen(5);
+    advance(0.1f);
+
+    for (const char* hit : {"03_hit1", "03_hit2", "03_hit3", "03_hit4", "03_hit5"}) {
+        EXPECT_FALSE(findPicture("customize/cell"));
+        tapScreen(1);
+        EXPECT_EQ(parcel->getAnimationName(), hit);
+    }
+    tapScreen(3);
+    pressBack();
+    advance(1);
+    EXPECT_EQ(parcel->getAnimationName(), "03_hit5");
+    EXPECT_THAT(findPictures("customize/cell"), SizeIs(1));
+    EXPECT_FALSE(findPicture("tap_to_break"));
+}
+
+TEST_F(BoxBreakingTest, PlayPutsOnThePartThatTheParcelShowedAndSaves) {
+    showParcel();
+    breakBox();
+    const std::string shown = pictureOf(findPicture("customize/skins/"));
+    tapPicture("button_customize");
+    EXPECT_FALSE(wearsANewPart());
+
+    tapPicture("button_play");
+    GameData::load();
+    const auto& items = GameData::items;
+    EXPECT_TRUE(wearsANewPart());
+    EXPECT_THAT(shown, AnyOf(EndsWith(skins::icon("head", items.skins[items.index_head].name)),
+                             EndsWith(skins::icon("outfit", items.skins[items.index_outfit].name)),
+                             EndsWith(skins::icon("tattoo", items.skins[items.index_tattoo].name))));
+}
+
+TEST_F(BoxBreakingTest, AfterCustomizeTheSpecialBoxLeavesThePlayersChoiceAlone) {
+    const int locked = GameData::getSkinDungeonLockedCount();
+    showSpecialBox();
+    breakBox();
+    share();
+    tapPicture("button_customize");
+    tapPicture("button_play");
+
+    EXPECT_EQ(GameData::getSkinDungeonLockedCount(), locked - 1);
+    EXPECT_FALSE(wearsANewPart());
+    EXPECT_THAT(gains, IsEmpty());
+    EXPECT_THAT(shared, ElementsAre(MatchesRegex("Check out this amazing new (head|outfit|tattoo)! #VANTORRA")));
+}
+
+TEST_F(BoxBreakingTest, ABoxOfGemsPaysOnceAndIsSharedAsGems) {
+    while (GameData::getSkinDungeonLockedCount() > 0)
+        GameData::unlockSkin(/*fromCave=*/true);
+    showSpecialBox();
+    breakBox();
+    share();
+    tapPicture("button_play");
+
+    ASSERT_THAT(gains, ElementsAre(AllOf(Ge(90), Le(120))));
+    const std::string amount = std::to_string(gains[0]);
+    EXPECT_THAT(textsOf(), ElementsAre("+" + amount + " GEMS!"));
+    EXPECT_THAT(shared, ElementsAre(HasSubstr(amount + " gems")));
+    EXPECT_FALSE(wearsANewPart());
+}
+
+} // namespace
