@@ -16,7 +16,7 @@ protected:
     /// Longer than any screen's entrance.
     static constexpr float kSettleSeconds = 1;
 
-    ScreenTest() {
+    explicit ScreenTest(const HarnessOptions& options = {}) : EngineTest(options) {
         brv::BRVLog::getInstance().setLogEnabled(false);
         GameData::load();
     }
@@ -31,10 +31,11 @@ protected:
     }
 
     /// Taps the topmost sprite whose picture's path contains `part`.
-    void tapPicture(std::string_view part) {
+    void tapPicture(std::string_view part, int times = 1) {
         const engine::Sprite* sprite = findPicture(part);
         ASSERT_TRUE(sprite) << "no picture like " << part;
-        tap(sprite);
+        for (int i = 0; i < times; ++i)
+            tap(sprite);
     }
 
     /// Counts in `tapsBelow` the taps that get through everything added later.

@@ -3,7 +3,6 @@
 #include "screens/rewards/LayerUIFullScreenNewItem.h"
 #include "screens/rewards/LayerUIFullScreenNewItemDungeon.h"
 #include "screens/rewards/RewardScreenTest.h"
-#include "toolkit/core/BRVExtPlatformAndroid.h"
 
 using namespace engine;
 using namespace test;
@@ -13,17 +12,13 @@ namespace {
 
 class BoxBreakingTest : public RewardScreenTest {
 protected:
-    BoxBreakingTest() {
-        brv::BRVExtPlatformAndroid::kActivity.define(
-            "share", [this](const std::string& text, const std::string&) { shared.push_back(text); });
-    }
-
     void showParcel() {
         screen = scene()->add<LayerUIFullScreenNewItem>();
         screen->prepare();
     }
 
     void showSpecialBox() {
+        GameData::dungeon.skin = 100;
         auto* cave = scene()->add<LayerUIFullScreenNewItemDungeon>();
         cave->prepareScreen();
         cave->setOnGainGems(noteGains());
@@ -38,9 +33,9 @@ protected:
         advance(1.2f);
     }
 
-    void share() {
+    std::string share() {
         tapPicture("button_share");
-        advance(0.1f);
+        return waitUntil([this] { return !activity.shares.empty(); }, 10) ? activity.shares.back().text : "";
     }
 
     static bool wearsANewPart() {
@@ -49,7 +44,6 @@ protected:
     }
 
     BoxBreakingScreen* screen = nullptr;
-    std::vector<std::string> shared;
 };
 
 TEST_F(BoxBreakingTest, TakesFiveTapsOnceTheBoxHasArrived) {
@@ -93,14 +87,13 @@ TEST_F(BoxBreakingTest, AfterCustomizeTheSpecialBoxLeavesThePlayersChoiceAlone) 
     const int locked = GameData::getSkinDungeonLockedCount();
     showSpecialBox();
     breakBox();
-    share();
+    EXPECT_THAT(share(), MatchesRegex("Check out this amazing new (head|outfit|tattoo)! #VANTORRA"));
     tapPicture("button_customize");
     tapPicture("button_play");
 
     EXPECT_EQ(GameData::getSkinDungeonLockedCount(), locked - 1);
     EXPECT_FALSE(wearsANewPart());
     EXPECT_THAT(gains, IsEmpty());
-    EXPECT_THAT(shared, ElementsAre(MatchesRegex("Check out this amazing new (head|outfit|tattoo)! #VANTORRA")));
 }
 
 TEST_F(BoxBreakingTest, ABoxOfGemsPaysOnceAndIsSharedAsGems) {
@@ -108,13 +101,13 @@ TEST_F(BoxBreakingTest, ABoxOfGemsPaysOnceAndIsSharedAsGems) {
         GameData::unlockSkin(/*fromCave=*/true);
     showSpecialBox();
     breakBox();
-    share();
+    const std::string shared = share();
     tapPicture("button_play");
 
     ASSERT_THAT(gains, ElementsAre(AllOf(Ge(90), Le(120))));
     const std::string amount = std::to_string(gains[0]);
     EXPECT_THAT(textsOf(), ElementsAre("+" + amount + " GEMS!"));
-    EXPECT_THAT(shared, ElementsAre(HasSubstr(amount + " gems")));
+    EXPECT_THAT(shared, HasSubstr(amount + " gems"));
     EXPECT_FALSE(wearsANewPart());
 }
 
