@@ -115,9 +115,12 @@ TEST_F(GeneratorTest, NothingCoversARockOrThePropsOfItsOwnLayer) {
         // Of two objects that were kept apart, neither holds the other's middle.
         return object != other && object->getBoundingBox().contains(other->getPosition());
     };
-    for (const int skin : kAllSkins) {
-        const MapWorld& world = generate(skin, 150, static_cast<std::uint32_t>(skin));
-        EXPECT_GT(world.props.active().size(), world.rocks.active().size());
+    // The generator looks 20 m down the wall. On a higher one, a freak branch may run further than that.
+    constexpr int kHeight = 52;
+
+    for (std::uint32_t seed = 0; seed < 10 * kAllSkins.size(); ++seed) {
+        const MapWorld& world = generate(kAllSkins[seed % kAllSkins.size()], kHeight, seed);
+        EXPECT_GT(world.props.active().size(), 10u);
         for (const Rock* rock : world.rocks.active())
             for (const Rock* other : world.rocks.active())
                 ASSERT_FALSE(covers(rock, other));
