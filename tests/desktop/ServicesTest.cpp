@@ -136,7 +136,7 @@ TEST_F(ServicesTest, TheActivitySharesOpensLinksAndLogsTheRest) {
 TEST_F(ServicesTest, TimersTrustTheLocalClockOnlyWhenNoTimeServerIsSet) {
     const auto remaining = [this] {
         desktop::installServices(settings);
-        return brv::BRVTimeTracker::getInstance().getRemainingTime(static_cast<int>(Clock::epochSeconds()), 60);
+        return brv::BRVTimeTracker::getInstance().getRemainingTime(static_cast<int>(engine::Clock::epochSeconds()), 60);
     };
     EXPECT_EQ(remaining(), 60);
     settings.timeServerURL = "https://time.example/";

@@ -29,7 +29,7 @@ protected:
 
     test::LoopbackServer server;
     BRVTimeTracker& tracker = BRVTimeTracker::getInstance();
-    const int now = static_cast<int>(Clock::epochSeconds());
+    const int now = static_cast<int>(engine::Clock::epochSeconds());
 };
 
 TEST_F(ServerTimeTest, ARequestCarriesItsHeadersAndHandsBackTheWholeBody) {
