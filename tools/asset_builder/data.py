@@ -12,8 +12,10 @@ DATA = templates.SOURCES / "data"
 
 def find_font(family, style, package):
     # fc-match would answer with a substitute, and so would every SVG that names the font.
-    listing = ["fc-list", "--format", "%{file}\n", f"{family}:style={style}"]
-    files = subprocess.run(listing, capture_output=True, text=True, check=True).stdout.splitlines()
+    listing = ["fc-list", "--format", "%{style[0]}\t%{file}\n", family]
+    faces = subprocess.run(listing, capture_output=True, text=True, check=True).stdout.splitlines()
+    # Only a face's first style name counts: the light and the condensed ones also answer to "Regular".
+    files = [face.split("\t")[1] for face in faces if face.startswith(f"{style}\t")]
     if not files:
         raise SystemExit(f"assets: the font {family} {style} is missing; install the package {package}")
     return Path(min(files))
