@@ -12,6 +12,14 @@ namespace engine {
 /// `std::runtime_error`.
 class GlWindow {
 public:
+    /// Keeps SDL's video system running.
+    struct Video {
+        Video();
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        ~Video();
+    };
+
     /// `flags` are SDL's window flags.
     GlWindow(const std::string& title, PixelSize size, std::uint32_t flags);
     ~GlWindow();
@@ -22,14 +30,6 @@ public:
     SDL_Window* handle() const { return _window.get(); }
 
 private:
-    /// Keeps SDL's video system running.
-    struct Video {
-        Video();
-        Video(const Video&) = delete;
-        Video& operator=(const Video&) = delete;
-        ~Video();
-    };
-
     Video _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;

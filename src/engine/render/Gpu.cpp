@@ -139,8 +139,6 @@ void Gpu::play(const DrawList& list, PixelSize surface, Color4 background) {
     clear(list, surface, background);
     glViewport(left, bottom, list.size.width, list.size.height);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (const GLuint attribute : {Shader::kPosition, Shader::kTexCoord, Shader::kColor})
-        glEnableVertexAttribArray(attribute);
 
     for (const Batch& batch : list.batches) {
         applyPass(batch);
@@ -154,10 +152,7 @@ void Gpu::draw(const Batch& batch, PixelSize target) {
     if (batch.texture)
         _resources->textures.bind(batch.texture, batch.minified);
 
-    const Vertex& first = batch.quads[0][0];
-    glVertexAttribPointer(Shader::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
-    glVertexAttribPointer(Shader::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.texCoord);
-    glVertexAttribPointer(Shader::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
+    Shader::readFrom(batch.quads[0][0]);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * batch.quads.size()), GL_UNSIGNED_SHORT,
                    _resources->quadIndices.data());
 }

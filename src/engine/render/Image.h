@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
 
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@ struct PixelSize {
     int width = 0;
     int height = 0;
 
+    constexpr Size toSize() const { return {static_cast<float>(width), static_cast<float>(height)}; }
     constexpr bool operator==(const PixelSize&) const = default;
 };
 

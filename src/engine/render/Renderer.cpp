@@ -53,7 +53,7 @@ void Renderer::begin(PixelSize target, const Affine& view) {
     _view = view;
     _coversTarget = false;
     truncate(0);
-    setClip({{{}, {static_cast<float>(target.width), static_cast<float>(target.height)}}});
+    setClip({{{}, target.toSize()}});
 }
 
 bool Renderer::canShow(const Rect& bounds) const {

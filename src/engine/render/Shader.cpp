@@ -10,6 +10,8 @@ namespace engine {
 
 namespace {
 
+enum Attribute : GLuint { kPosition, kTexCoord, kColor };
+
 constexpr const char* kVertexShader = R"(
 uniform vec2 pixelsToClip;
 attribute vec2 vertexPosition;
@@ -65,6 +67,14 @@ Shader::Shader(const std::string& statements) : _program(glCreateProgram()) {
 
 Shader::~Shader() {
     glDeleteProgram(_program);
+}
+
+void Shader::readFrom(const Vertex& first) {
+    for (const GLuint attribute : {kPosition, kTexCoord, kColor})
+        glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
+    glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.texCoord);
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
 }
 
 void Shader::use(PixelSize target, float alphaThreshold) {

@@ -38,7 +38,7 @@ public:
 
     /// The name it was asked for by, such as "ui/ui_gem.png"; empty when it did not come from a file.
     const std::string& name() const { return _name; }
-    Size size() const { return {static_cast<float>(_size.width), static_cast<float>(_size.height)}; }
+    Size size() const { return _size.toSize(); }
 
     /// Decodes the picture the first time.
     const Coverage& coverage() { return _knownCoverage ? *_knownCoverage : learnCoverage(); }

@@ -1,0 +1,23 @@
+#include "desktop/Letterbox.h"
+
+using namespace engine;
+
+namespace desktop {
+
+PixelSize Letterbox::picture() const {
+    const float scale = std::min(window.toSize().width / frame.width, window.toSize().height / frame.height);
+    const auto pixels = [scale](float length) { return std::max(static_cast<int>(std::lround(length * scale)), 1); };
+    return {pixels(frame.width), pixels(frame.height)};
+}
+
+Affine Letterbox::view() const {
+    const Size size = picture().toSize();
+    return Affine::compose({}, 0, {size.width / frame.width, size.height / frame.height});
+}
+
+Vec2 Letterbox::toWorld(Vec2 point) const {
+    const Vec2 fromCentre = window.toSize().at(point.x - 0.5f, 0.5f - point.y);
+    return frame.centre() + view().inverse().apply(fromCentre);
+}
+
+} // namespace desktop

@@ -1,0 +1,101 @@
+#include "desktop/GameLoop.h"
+
+#include "desktop/DesktopShell.h"
+#include "desktop/Window.h"
+#include "engine/core/Log.h"
+#include "engine/services/Application.h"
+#include "support/EngineTest.h"
+
+#include <SDL.h>
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+/// A window that opened at 90x160 and is now twice as tall and much wider, and a game that notes what it is told.
+class GameLoopTest : public test::EngineTest, private Application {
+protected:
+    GameLoopTest() : EngineTest({.frame = {90, 160}}) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        window.emplace(PixelSize{90, 160});
+        SDL_SetWindowSize(window->handle(), 400, 320);
+
+        const auto note = [this](const char* phase) {
+            return [this, phase](const Touch& touch) {
+                heard.push_back(format("%s %d at %.0f,%.0f", phase, touch.id, touch.location.x, touch.location.y));
+                return true;
+            };
+        };
+        InputListener& listener = scene()->addInputListener();
+        listener.onTouchBegan = note("began");
+        listener.onTouchMoved = note("moved");
+        listener.onTouchEnded = note("ended");
+        listener.onTouchCancelled = note("cancelled");
+        listener.onKeyPressed = [this](KeyEvent& key) {
+            heard.push_back(format("key %d", static_cast<int>(key.code)));
+        };
+    }
+
+    /// Runs the loop over the events, and then closes the window.
+    void play(std::vector<SDL_Event> events) {
+        events.push_back({SDL_QUIT});
+        for (SDL_Event& event : events)
+            SDL_PushEvent(&event);
+        desktop::GameLoop(*window, *this).run();
+    }
+
+    static SDL_Event mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+        return {.button = {.type = type, .button = button, .x = x, .y = y}};
+    }
+    static SDL_Event finger(Uint32 type, SDL_FingerID id) {
+        return {.tfinger = {.type = type, .touchId = 1, .fingerId = id, .x = 0.5f, .y = 0.25f}};
+    }
+    static SDL_Event escape(Uint8 repeat) {
+        return {.key = {.type = SDL_KEYDOWN, .repeat = repeat, .keysym = {.sym = SDLK_ESCAPE}}};
+    }
+    static SDL_Event windowEvent(Uint8 what) { return {.window = {.type = SDL_WINDOWEVENT, .event = what}}; }
+
+    std::optional<desktop::Window> window;
+    std::vector<std::string> heard;
+
+private:
+    bool start() override { return true; }
+    void enterBackground() override { heard.emplace_back("background"); }
+    void enterForeground() override { heard.emplace_back("foreground"); }
+};
+
+TEST_F(GameLoopTest, TheLeftButtonTouchesTheLetterboxedFrameAndEscapeGoesBack) {
+    const SDL_Event drag{.motion = {.type = SDL_MOUSEMOTION, .x = 150, .y = 300}};
+    play({drag, mouse(SDL_MOUSEBUTTONDOWN, 100, 20), mouse(SDL_MOUSEBUTTONUP, 100, 20),
+          mouse(SDL_MOUSEBUTTONDOWN, 130, 20, SDL_BUTTON_RIGHT), mouse(SDL_MOUSEBUTTONDOWN, 130, 20), drag,
+          mouse(SDL_MOUSEBUTTONUP, 390, 300), escape(0), escape(1)});
+
+    EXPECT_THAT(heard,
+                ElementsAre("began 0 at 10,150", "moved 0 at 20,10", "ended 0 at 140,10", "key 6", "background"));
+}
+
+TEST_F(GameLoopTest, FingersTakeTheLowestFreeNumber) {
+    play({finger(SDL_FINGERDOWN, 70), finger(SDL_FINGERDOWN, 71), finger(SDL_FINGERUP, 70), finger(SDL_FINGERDOWN, 72),
+          finger(SDL_FINGERUP, 71)});
+
+    EXPECT_THAT(heard, ElementsAre("began 0 at 45,120", "began 1 at 45,120", "ended 0 at 45,120", "began 0 at 45,120",
+                                   "ended 1 at 45,120", "cancelled 0 at 45,120", "background"));
+}
+
+TEST_F(GameLoopTest, EachChangeOfGroundIsToldOnce) {
+    play({windowEvent(SDL_WINDOWEVENT_RESTORED), windowEvent(SDL_WINDOWEVENT_HIDDEN),
+          windowEvent(SDL_WINDOWEVENT_MINIMIZED), windowEvent(SDL_WINDOWEVENT_SHOWN),
+          windowEvent(SDL_WINDOWEVENT_RESTORED), windowEvent(SDL_WINDOWEVENT_MINIMIZED)});
+
+    EXPECT_THAT(heard, ElementsAre("background", "foreground", "background"));
+}
+
+TEST_F(GameLoopTest, OnlyWebAndMailAddressesAreOpened) {
+    desktop::DesktopShell shell(*window);
+    for (const char* address : {"/nowhere/run.desktop", "file:///nowhere", "--help"})
+        shell.openURL(address);
+    EXPECT_EQ(countLogged("Will not open"), 3);
+}
+
+} // namespace

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/Log.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <vector>
+
+namespace bench {
+
+/// How long something took, each time it was done.
+class Timings {
+public:
+    template <class Work>
+    void measure(Work&& work) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        _milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+
+    /// In milliseconds.
+    double percentile(double percent) {
+        std::ranges::sort(_milliseconds);
+        return _milliseconds.at(
+            static_cast<std::size_t>(static_cast<double>(_milliseconds.size() - 1) * percent / 100));
+    }
+    double median() { return percentile(50); }
+
+private:
+    std::vector<double> _milliseconds;
+};
+
+/// Adds a row to the table that scripts/bench prints, with the most that the figure should be.
+inline void report(benchmark::State& state, const std::string& what, double figure, std::optional<double> limit = {}) {
+    // Counters come out in alphabetical order, so each starts with its place in the table.
+    state.counters[engine::format("%02zu|%s|%s", state.counters.size(), what.c_str(),
+                                  limit ? engine::format("%g", *limit).c_str() : "")] = figure;
+}
+
+} // namespace bench
