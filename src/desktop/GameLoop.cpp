@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <numeric>
 #include <thread>
 
 using namespace engine;
@@ -68,9 +69,11 @@ void GameLoop::setInBackground(bool inBackground) {
 
 void GameLoop::playFrame() {
     const double previousStart = std::exchange(_frameStart, Clock::steadySeconds());
-    _steps.addElapsed(static_cast<float>(_frameStart - previousStart));
-    while (const std::optional<float> seconds = _steps.takeStep())
-        Director::getInstance().step(*seconds);
+    const std::vector<float> steps = _steps.stepsFor(static_cast<float>(_frameStart - previousStart));
+    for (auto step = steps.begin(); step != steps.end(); ++step) {
+        _input.deliverMoves(*step / std::accumulate(step, steps.end(), 0.f));
+        Director::getInstance().step(*step);
+    }
     _window.present();
     awaitDisplay();
 }

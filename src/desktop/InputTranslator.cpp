@@ -17,6 +17,13 @@ InputDispatcher& input() {
     return Director::getInstance().input();
 }
 
+void moveTowards(Touch& touch, Vec2 goal, float share) {
+    if (touch.location == goal)
+        return;
+    touch.location = {std::lerp(touch.location.x, goal.x, share), std::lerp(touch.location.y, goal.y, share)};
+    input().touchMoved(touch);
+}
+
 std::optional<KeyCode> keyCodeOf(SDL_Keycode key) {
     switch (key) {
     case SDLK_ESCAPE:
@@ -60,39 +67,45 @@ void InputTranslator::handle(const SDL_Event& event) {
     }
 }
 
+void InputTranslator::deliverMoves(float share) {
+    for (auto& [pointer, contact] : _contacts)
+        moveTowards(contact.touch, contact.latest, share);
+}
+
 void InputTranslator::cancelTouches() {
-    for (const auto& [pointer, touch] : std::exchange(_touches, {}))
-        input().touchCancelled(touch);
+    for (const auto& [pointer, contact] : std::exchange(_contacts, {}))
+        input().touchCancelled(contact.touch);
 }
 
 void InputTranslator::press(Pointer pointer, Vec2 place) {
     // A dialog of the system's can swallow the release.
-    if (const auto stale = _touches.extract(pointer))
-        input().touchCancelled(stale.mapped());
+    if (const auto stale = _contacts.extract(pointer))
+        input().touchCancelled(stale.mapped().touch);
 
     const Letterbox box = _window.letterbox();
     const Touch touch{lowestFreeId(), box.toWorld(place)};
     if (!Rect{{}, box.frame}.contains(touch.location))
         return;
-    _touches[pointer] = touch;
+    _contacts[pointer] = {touch, touch.location};
     input().touchBegan(touch);
 }
 
 void InputTranslator::move(Pointer pointer, Vec2 place) {
-    if (const auto found = _touches.find(pointer); found != _touches.end()) {
-        found->second.location = _window.letterbox().toWorld(place);
-        input().touchMoved(found->second);
-    }
+    if (const auto found = _contacts.find(pointer); found != _contacts.end())
+        found->second.latest = _window.letterbox().toWorld(place);
 }
 
 void InputTranslator::release(Pointer pointer, Vec2 place) {
-    if (const auto ended = _touches.extract(pointer))
-        input().touchEnded({ended.mapped().id, _window.letterbox().toWorld(place)});
+    if (const auto ended = _contacts.extract(pointer)) {
+        Touch& touch = ended.mapped().touch;
+        moveTowards(touch, _window.letterbox().toWorld(place), 1);
+        input().touchEnded(touch);
+    }
 }
 
 int InputTranslator::lowestFreeId() const {
     int id = 0;
-    while (std::ranges::any_of(_touches, [id](const auto& entry) { return entry.second.id == id; }))
+    while (std::ranges::any_of(_contacts, [id](const auto& entry) { return entry.second.touch.id == id; }))
         ++id;
     return id;
 }

@@ -17,11 +17,20 @@ public:
     explicit InputTranslator(const Window& window) : _window(window) {}
 
     void handle(const SDL_Event& event);
+    /// Moves each touch by `share` of the way to where its pointer is now. A mouse reports far more often than the game
+    /// steps, and the game takes a touch's speed from its move in a step.
+    void deliverMoves(float share);
     void cancelTouches();
 
 private:
     /// A device, and one of its fingers.
     using Pointer = std::pair<std::int64_t, std::int64_t>;
+
+    struct Contact {
+        /// As the game last heard of it.
+        engine::Touch touch;
+        engine::Vec2 latest;
+    };
 
     // `place` is in fractions of the window.
     void press(Pointer pointer, engine::Vec2 place);
@@ -30,7 +39,7 @@ private:
     int lowestFreeId() const;
 
     const Window& _window;
-    std::map<Pointer, engine::Touch> _touches;
+    std::map<Pointer, Contact> _contacts;
 };
 
 } // namespace desktop

@@ -12,16 +12,14 @@ constexpr float kSlack = 0.12f * StepClock::kLongestStep;
 
 } // namespace
 
-void StepClock::addElapsed(float seconds) {
+std::vector<float> StepClock::stepsFor(float seconds) {
     _owed = std::min(_owed + seconds, kMostStepsPerFrame * kLongestStep);
-}
-
-std::optional<float> StepClock::takeStep() {
-    if (_owed <= kSlack)
-        return std::nullopt;
-    const float step = _owed >= kLongestStep - kSlack ? kLongestStep : _owed;
-    _owed -= step;
-    return step;
+    std::vector<float> steps;
+    while (_owed > kSlack) {
+        steps.push_back(_owed >= kLongestStep - kSlack ? kLongestStep : _owed);
+        _owed -= steps.back();
+    }
+    return steps;
 }
 
 } // namespace desktop

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <vector>
 
 namespace desktop {
 
@@ -12,9 +12,8 @@ public:
     /// After a longer stall the game loses the time, and the player does not lose the climb.
     static constexpr int kMostStepsPerFrame = 6;
 
-    void addElapsed(float seconds);
-    /// The length of the next step, until the game has caught up.
-    std::optional<float> takeStep();
+    /// The lengths of the steps that bring the game up to date after a frame of `seconds`.
+    std::vector<float> stepsFor(float seconds);
 
 private:
     float _owed = 0;

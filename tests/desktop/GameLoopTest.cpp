@@ -45,6 +45,8 @@ protected:
         desktop::GameLoop(*window, *this).run();
     }
 
+    Application& application() { return *this; }
+
     static SDL_Event mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
         return {.button = {.type = type, .button = button, .x = x, .y = y}};
     }
@@ -72,7 +74,24 @@ TEST_F(GameLoopTest, TheLeftButtonTouchesTheLetterboxedFrameAndEscapeGoesBack) {
           mouse(SDL_MOUSEBUTTONUP, 390, 300), escape(0), escape(1)});
 
     EXPECT_THAT(heard,
-                ElementsAre("began 0 at 10,150", "moved 0 at 20,10", "ended 0 at 140,10", "key 6", "background"));
+                ElementsAre("began 0 at 10,150", "moved 0 at 140,10", "ended 0 at 140,10", "key 6", "background"));
+}
+
+TEST_F(GameLoopTest, AFastMouseMovesItsTouchOnceInEachStep) {
+    const auto dragTo = [](int x) { return SDL_Event{.motion = {.type = SDL_MOUSEMOTION, .x = x, .y = 20}}; };
+    desktop::GameLoop loop(*window, application());
+    step(2.f / 60);
+    int steps = 0;
+    director().scheduler().schedule("count", 0, [&](float) {
+        heard.push_back(format("step %d", ++steps));
+        director().end();
+    });
+    for (SDL_Event event : {mouse(SDL_MOUSEBUTTONDOWN, 130, 20), dragTo(140), dragTo(150), dragTo(170)})
+        SDL_PushEvent(&event);
+    loop.run();
+
+    EXPECT_THAT(heard, ElementsAre("began 0 at 10,150", "moved 0 at 20,150", "step 1", "moved 0 at 30,150", "step 2",
+                                   "cancelled 0 at 30,150", "background"));
 }
 
 TEST_F(GameLoopTest, FingersTakeTheLowestFreeNumber) {

@@ -9,20 +9,12 @@ using namespace testing;
 
 namespace {
 
-std::vector<float> stepsOfFrame(StepClock& clock, float seconds) {
-    clock.addElapsed(seconds);
-    std::vector<float> steps;
-    while (const std::optional<float> step = clock.takeStep())
-        steps.push_back(*step);
-    return steps;
-}
-
 TEST(StepClockTest, GameTimeKeepsUpInShortStepsAtAnyFrameRate) {
     for (const int hertz : {15, 45, 59, 60, 75, 144, 360}) {
         StepClock clock;
         float total = 0;
         for (int frame = 0; frame < hertz; ++frame) {
-            const std::vector<float> steps = stepsOfFrame(clock, 1.f / static_cast<float>(hertz));
+            const std::vector<float> steps = clock.stepsFor(1.f / static_cast<float>(hertz));
             ASSERT_THAT(steps, AllOf(Not(IsEmpty()), Each(Le(1.f / 60)))) << hertz;
             total = std::accumulate(steps.begin(), steps.end(), total);
         }
@@ -33,13 +25,13 @@ TEST(StepClockTest, GameTimeKeepsUpInShortStepsAtAnyFrameRate) {
 TEST(StepClockTest, JitterDoesNotSplitFrames) {
     StepClock clock;
     for (const float jitter : {0.001f, -0.0015f, 0.0005f, -0.001f, 0.002f})
-        EXPECT_THAT(stepsOfFrame(clock, 1.f / 60 + jitter), ElementsAre(1.f / 60));
+        EXPECT_THAT(clock.stepsFor(1.f / 60 + jitter), ElementsAre(1.f / 60));
 }
 
 TEST(StepClockTest, AStallIsNotMadeUp) {
     StepClock clock;
-    EXPECT_THAT(stepsOfFrame(clock, 30), SizeIs(StepClock::kMostStepsPerFrame));
-    EXPECT_THAT(stepsOfFrame(clock, 1.f / 60), SizeIs(1));
+    EXPECT_THAT(clock.stepsFor(30), SizeIs(StepClock::kMostStepsPerFrame));
+    EXPECT_THAT(clock.stepsFor(1.f / 60), SizeIs(1));
 }
 
 } // namespace
