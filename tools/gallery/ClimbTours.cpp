@@ -10,46 +10,41 @@ namespace gallery {
 
 namespace {
 
-void shootAfter(Stage& stage, float seconds, const std::string& name) {
-    stage.advance(seconds);
-    stage.shoot(name);
-}
-
 void tourTheStart(Stage& stage) {
     stage.start();
     stage.shoot("01_splash");
     stage.awaitText("60 METERS");
-    shootAfter(stage, 2, "02_fly_over");
-    shootAfter(stage, 2.3f, "03_descent");
+    stage.shootAfter(2, "02_fly_over");
+    stage.shootAfter(2.3f, "03_descent");
     stage.awaitText("TAP TO START");
-    shootAfter(stage, 1, "04_ground");
+    stage.shootAfter(1, "04_ground");
     stage.climber.tapScreen();
-    shootAfter(stage, 0.8f, "05_jump");
+    stage.shootAfter(0.8f, "05_jump");
     stage.awaitText("TAP THE SCREEN\nTO GRAB");
-    shootAfter(stage, 0.3f, "06_tutorial");
+    stage.shootAfter(0.3f, "06_tutorial");
     stage.require(stage.climber.grabNext(5), "five grabs");
-    shootAfter(stage, 0.2f, "07_perfect");
+    stage.shootAfter(0.2f, "07_perfect");
     stage.require(stage.climber.climbTo(21), "the first checkpoint");
-    shootAfter(stage, 0.6f, "08_checkpoint");
+    stage.shootAfter(0.6f, "08_checkpoint");
 }
 
 void tourTheSummit(Stage& stage) {
     stage.require(stage.climber.climbToTop(), "the top");
-    shootAfter(stage, 0.4f, "09_last_rock");
+    stage.shootAfter(0.4f, "09_last_rock");
     stage.awaitNode<LayerUIFullscreenMountainBox>();
     stage.shoot("10_flag");
     stage.awaitText("NO THANKS");
-    shootAfter(stage, 1, "11_chest");
+    stage.shootAfter(1, "11_chest");
     stage.tap(test::findText("NO THANKS"));
     stage.awaitText("TAP TO CONTINUE");
-    shootAfter(stage, 0.5f, "12_completed");
+    stage.shootAfter(0.5f, "12_completed");
     stage.climber.tapScreen();
-    shootAfter(stage, 4.9f, "13_next_destination");
-    shootAfter(stage, 0.6f, "14_jump_down");
+    stage.shootAfter(4.9f, "13_next_destination");
+    stage.shootAfter(0.6f, "14_jump_down");
     stage.awaitNode<LayerGameplayLoading>();
-    shootAfter(stage, 1.2f, "15_travelling");
+    stage.shootAfter(1.2f, "15_travelling");
     stage.awaitScene();
-    shootAfter(stage, 1, "16_second_mountain");
+    stage.shootAfter(1, "16_second_mountain");
 }
 
 const Tour kFirstMountain("climb", [](Stage& stage) {
@@ -61,23 +56,23 @@ const Tour kRevive("revive", [](Stage& stage) {
     stage.launchToMenu();
     ConfigManager::getInstance().getSecondReviveChance() = 1;
     stage.require(stage.climber.grabNext(3) && stage.climber.miss(), "a fall");
-    shootAfter(stage, 3, "1_free");
+    stage.shootAfter(3, "1_free");
     stage.tapPicture("button_free");
-    shootAfter(stage, 0.4f, "2_drinking");
+    stage.shootAfter(0.4f, "2_drinking");
     stage.await([] { return !test::find<LayerGameplayRevive>(); }, "the revive");
-    shootAfter(stage, 0.2f, "3_back_on_the_wall");
+    stage.shootAfter(0.2f, "3_back_on_the_wall");
     stage.require(stage.climber.miss(), "a second fall");
-    shootAfter(stage, 3, "4_last_chance");
+    stage.shootAfter(3, "4_last_chance");
 });
 
 /// The foot, the middle and the top of a wall.
 void tourWall(Stage& stage) {
-    shootAfter(stage, 0.5f, "1_ground");
+    stage.shootAfter(0.5f, "1_ground");
     stage.require(stage.climber.climbTo(35), "the middle of the wall");
-    shootAfter(stage, 0.5f, "2_wall");
+    stage.shootAfter(0.5f, "2_wall");
     stage.require(stage.climber.climbToTop(), "the top");
     stage.await([] { return Stage::climb()->getPlayer()->getRotation() == 0; }, "the landing");
-    shootAfter(stage, 1.3f, "3_summit");
+    stage.shootAfter(1.3f, "3_summit");
 }
 
 void tourMountain(Stage& stage, int skin) {

@@ -9,6 +9,11 @@ void Stage::shoot(const std::string& name) {
     require(screenshot().savePng(path), "to write " + path);
 }
 
+void Stage::shootAfter(float seconds, const std::string& name) {
+    advance(seconds);
+    shoot(name);
+}
+
 Tour::Tour(std::string tourName, std::function<void(Stage&)> steps, Sizes wantedSizes)
     : name(std::move(tourName)), walk(std::move(steps)), sizes(wantedSizes) {
     all().push_back(this);

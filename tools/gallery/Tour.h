@@ -11,6 +11,7 @@ public:
 
     /// Writes the present frame as "TOUR_name.png".
     void shoot(const std::string& name);
+    void shootAfter(float seconds, const std::string& name);
 
 private:
     std::string _pathPrefix;
