@@ -40,12 +40,6 @@ TEST(AirPostSpeedUp, TakesTurnsWhileThePlayerCanDoEither) {
 
 class AirPostPanel : public GameOverFixture {
 protected:
-    static void sendParcel() {
-        GameData::items.new_item_purchased = true;
-        GameData::items.new_item_counting = true;
-        GameData::items.new_item_stamp = GameUtil::getUnsynchedTime();
-    }
-
     static AirPostButton* button() { return find<AirPostButton>(); }
 };
 

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "game_state/GameData.h"
-#include "game_state/GameUtil.h"
 #include "screens/game_over/LayerUIFullScreenGameOver.h"
 #include "support/EngineTest.h"
 #include "support/Finders.h"
+#include "support/SaveEdits.h"
 #include "support/ScriptedKit.h"
 #include "toolkit/core/Device.h"
 
@@ -17,8 +16,7 @@ protected:
         GameData::load();
         kit.start(*this);
         kit.videoAvailable = false;
-        GameData::general.game_count = 1;
-        GameData::dungeon.key_stamp = GameUtil::getUnsynchedTime();
+        leaveNothingOnOffer();
     }
 
     /// Books gems as the scene does, and notes every other request.

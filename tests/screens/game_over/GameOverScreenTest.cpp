@@ -10,11 +10,6 @@ namespace {
 
 using GameOver = GameOverFixture;
 
-void startCave() {
-    GameData::dungeon.state = GameData::DUNGEON::STARTED;
-    GameData::dungeon.dungeon_stamp = GameUtil::getUnsynchedTime();
-}
-
 TEST_F(GameOver, TheFirstOneShowsOnlyTheButtonsAndIsCounted) {
     GameData::general.game_count = 0;
     GameData::general.gems = 150;
@@ -33,6 +28,7 @@ TEST_F(GameOver, OffersTheCaveWhileItsKeyIsReadyOrItIsStillOpen) {
         return GameOverFacts::gather(0).cave;
     };
     startCave();
+    GameData::dungeon.completed_count = 0;
     EXPECT_FALSE(offered(GameData::DUNGEON::CLOSED));
     EXPECT_TRUE(offered(GameData::DUNGEON::STARTED));
     shiftCalendar(10 * 60);

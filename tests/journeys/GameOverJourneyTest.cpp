@@ -1,0 +1,114 @@
+#include "app/SceneDungeon.h"
+#include "app/SceneMain.h"
+#include "game_state/Navigator.h"
+#include "game_state/ProductSettings.h"
+#include "screens/framework/Blink.h"
+#include "support/Falls.h"
+#include "support/GameTest.h"
+#include "support/SaveEdits.h"
+#include "support/ScriptedActivity.h"
+
+#include <filesystem>
+
+using namespace test;
+using testing::ElementsAre;
+
+namespace {
+
+using GameOverJourney = GameTest;
+using brv::BRVExtPlatformAndroid;
+
+TEST_F(GameOverJourney, AVideoPaysItsGemsOnlyWhenWatchedToTheEnd) {
+    launchToMenu(leaveNothingOnOffer);
+    playToGameOver();
+    const engine::Node* offer = awaitText("GET 30 GEMS!");
+
+    ads.outcome = ScriptedAds::Outcome::ClosedEarly;
+    tap(offer);
+    advance(1);
+    EXPECT_EQ(savedGems(), 0);
+
+    ads.outcome = ScriptedAds::Outcome::Pays;
+    tap(offer);
+    advance(1);
+    EXPECT_EQ(savedGems(), 30);
+    EXPECT_LT(centreOf(offer).x, 0);
+    EXPECT_EQ(trackedEvents(*this, "free_gems_click").size(), 2u);
+}
+
+TEST_F(GameOverJourney, AFollowOpensThePageAndPaysOnce) {
+    ScriptedActivity activity;
+    launchToMenu([] {
+        leaveNothingOnOffer();
+        GameData::mountains.mountain_index = 1;
+        GameData::general.score_high = 100;
+        GameData::general.follow_fb = true;
+        GameData::general.follow_twitter = true;
+    });
+    fallUntilShown(*this, "gameover/follow/");
+    EXPECT_TRUE(findPicture("follow_instagram"));
+
+    tapPicture("follow/button", 0.2f);
+    EXPECT_TRUE(saved("general", "follow_insta"));
+    EXPECT_EQ(savedGems(), 0);
+    tapPicture("follow/button", 2);
+    EXPECT_EQ(savedGems(), 50);
+    const std::string& page = ProductSettings::current().instagramURL;
+    EXPECT_THAT(activity.pages, ElementsAre(page, page));
+}
+
+TEST_F(GameOverJourney, AGoodRunIsShownOffAndShared) {
+    ScriptedActivity activity;
+    launchToMenu([] {
+        leaveNothingOnOffer();
+        GameData::mountains.mountain_index = 1;
+    });
+    fallUntilShown(*this, "frame_share");
+    EXPECT_TRUE(saved("general", "share_intro"));
+    advance(1.5f);
+
+    tapPicture("button_share_small");
+    ASSERT_EQ(activity.shares.size(), 1u);
+    EXPECT_EQ(activity.shares[0].text, "Can you beat my score? #VANTORRA");
+    EXPECT_TRUE(std::filesystem::is_regular_file(activity.shares[0].path));
+    EXPECT_FALSE(findPicture("share_bg"));
+    EXPECT_FALSE(isBlinking(findPicture("button_share_small")));
+    BRVExtPlatformAndroid::on_share_event(0);
+    step();
+    EXPECT_GT(saved("general", "share_count"), 0);
+
+    tapPicture("button_share_small");
+    BRVExtPlatformAndroid::on_share_event(1);
+    step();
+    EXPECT_EQ(saved("general", "share_count"), 0);
+}
+
+TEST_F(GameOverJourney, ACaveCanBeTriedAgainUntilItsTimeRunsOut) {
+    launchToMenu([] {
+        leaveNothingOnOffer();
+        startCave();
+        GameData::general.gems = 7;
+    });
+    Navigator::current().enterCaveScene();
+    awaitScene();
+    playToGameOver();
+    restartAndFall(*this);
+    ASSERT_TRUE(find<SceneDungeon>());
+    EXPECT_TRUE(findText("CAVE WILL CLOSE IN"));
+    EXPECT_TRUE(findPicture("button_over_leave_top"));
+
+    shiftCalendar(10 * 60);
+    awaitText("TIME'S UP");
+    EXPECT_FALSE(findPicture("button_restart"));
+    EXPECT_FALSE(findPicture("button_over_leave_top"));
+
+    tapPicture("button_over_leave_bot");
+    awaitScene();
+    ASSERT_TRUE(find<SceneMain>());
+    playToGameOver();
+    EXPECT_FALSE(findPicture("dungeon_over_popup"));
+    EXPECT_EQ(savedGems(), 7);
+    EXPECT_EQ(saved("dungeon", "completed_count"), 3);
+}
+
+} // namespace
