@@ -36,15 +36,17 @@ TEST_F(GameOverJourney, AVideoPaysItsGemsOnlyWhenWatchedToTheEnd) {
     EXPECT_EQ(trackedEvents(*this, "free_gems_click").size(), 2u);
 }
 
+void leaveOneNetworkToFollow() {
+    leaveNothingOnOffer();
+    GameData::mountains.mountain_index = 1;
+    GameData::general.score_high = 100;
+    GameData::general.follow_fb = true;
+    GameData::general.follow_twitter = true;
+}
+
 TEST_F(GameOverJourney, AFollowOpensThePageAndPaysOnce) {
     ScriptedActivity activity;
-    launchToMenu([] {
-        leaveNothingOnOffer();
-        GameData::mountains.mountain_index = 1;
-        GameData::general.score_high = 100;
-        GameData::general.follow_fb = true;
-        GameData::general.follow_twitter = true;
-    });
+    launchToMenu(leaveOneNetworkToFollow);
     fallUntilShown(*this, "gameover/follow/");
     EXPECT_TRUE(findPicture("follow_instagram"));
 
@@ -55,6 +57,16 @@ TEST_F(GameOverJourney, AFollowOpensThePageAndPaysOnce) {
     EXPECT_EQ(savedGems(), 50);
     const std::string& page = ProductSettings::current().instagramURL;
     EXPECT_THAT(activity.pages, ElementsAre(page, page));
+}
+
+TEST_F(GameOverJourney, AFollowIsPaidEvenIfThePlayerRestartsAtOnce) {
+    ScriptedActivity activity;
+    launchToMenu(leaveOneNetworkToFollow);
+    fallUntilShown(*this, "gameover/follow/");
+    tapPicture("follow/button", 0.05f);
+    tapPicture("button_restart", 2);
+    EXPECT_EQ(savedGems(), 50);
+    EXPECT_TRUE(findText("50"));
 }
 
 TEST_F(GameOverJourney, AGoodRunIsShownOffAndShared) {

@@ -1,11 +1,13 @@
 #include "Tour.h"
 #include "game_state/Navigator.h"
+#include "gameplay/objects/Style.h"
 #include "screens/game_over/LayerUIFullScreenGameOver.h"
 #include "screens/game_over/ObjectUIFullScreenGameOverShareGameplay.h"
 #include "screens/game_over/ObjectUIFullScreenGameOverShareItem.h"
 #include "screens/game_over/SocialNetworks.h"
 #include "support/Falls.h"
 #include "support/SaveEdits.h"
+#include "toolkit/core/Decorations.h"
 
 namespace gallery {
 
@@ -43,7 +45,6 @@ void tourTheAirPost(Stage& stage) {
     setQuest(Quests::PERFECT, 12, 40);
     fallAndShoot(stage, "05_too_few_gems");
     stage.ads.videoAvailable = true;
-    setQuest(Quests::METERS, 120, 330);
     fallAndShoot(stage, "06_speed_up_by_video");
     stage.shiftCalendar(24 * 60 * 60);
     GameData::dungeon.key_stamp = GameUtil::getUnsynchedTime();
@@ -67,6 +68,8 @@ const Tour kPanels("game_over", [](Stage& stage) {
     fallAndShoot(stage, "02_quest_and_video");
 
     stage.ads.videoAvailable = false;
+    setQuest(Quests::METERS, 120, 330);
+    fallAndShoot(stage, "02_quest_alone");
     tourTheAirPost(stage);
 
     finishWave();
@@ -122,6 +125,7 @@ void tourTheSharePictures(Stage& stage) {
         GameData::general.score_high = 128;
         test::startCave();
     });
+    brv::addBackground(Stage::scene()->add<engine::Layer>(), colors::kDim);
     const auto [part, name] = GameData::unlockSkin(/*fromCave=*/false);
     shootPicture<ObjectUIFullScreenGameOverShareGameplay>(stage, "1_run");
     shootPicture<ObjectUIFullScreenGameOverShareItem>(stage, "2_item", /*dungeon=*/false, part, name);

@@ -86,6 +86,8 @@ void LayerUIFullScreenGameOver::showShare(bool) {
 
 void LayerUIFullScreenGameOver::buttonPressRestart() {
     playClick();
+    // A follow is saved at once and never offered again, so its reward must not go with the screen.
+    payForFollow();
     _on_restart();
 }
 

@@ -103,6 +103,7 @@ private:
     SlidingPanel<ObjectUIFullScreenGameOverAds> _ads;
     SlidingPanel<ObjectUIFullScreenGameOverFollow> _follow;
     bool _quests_on_top = false;
+    bool _follow_reward_due = false;
     int _quest_progress_start = 0;
     /// Still to come.
     std::deque<PARTS> _parts;

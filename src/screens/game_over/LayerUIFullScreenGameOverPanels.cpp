@@ -17,6 +17,8 @@
 #include "screens/game_over/SocialNetworks.h"
 #include "toolkit/core/NodeActions.h"
 
+#include <utility>
+
 using namespace engine;
 
 namespace {
@@ -186,13 +188,15 @@ void LayerUIFullScreenGameOver::addFollow() {
     addPanel(_follow, kMiddleSlot, random::pick(networks));
     _follow->setOnFollow([this](int network) {
         followNetwork(network);
+        _follow_reward_due = true;
         brv::runDelayedCallback(this, kFollowRewardDelay, [this] { payForFollow(); });
     });
 }
 
 void LayerUIFullScreenGameOver::payForFollow() {
+    if (!_follow || !std::exchange(_follow_reward_due, false))
+        return;
     playSound("sfx_social_collect");
-    if (_follow)
-        _on_gain_gems(kFollowReward, worldPositionOf(_follow.get()));
+    _on_gain_gems(kFollowReward, worldPositionOf(_follow.get()));
     showFollow(false, /*forget=*/true);
 }
