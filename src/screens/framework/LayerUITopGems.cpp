@@ -20,6 +20,9 @@ constexpr int kPieceZ = 10;
 constexpr int kMostFlyingGems = 200;
 constexpr float kCountSoundGapSeconds = 0.1f;
 constexpr float kPopSeconds = 0.05f;
+// On a narrow screen a long total shrinks to keep clear of the title. Both are shares of the screen's height.
+constexpr float kTitleReach = 0.115f;
+constexpr float kLeastRoom = 0.045f;
 
 int addWithoutOverflow(int total, int delta) {
     using Limits = std::numeric_limits<int>;
@@ -100,4 +103,11 @@ void LayerUITopGems::land(int share) {
 void LayerUITopGems::showTotal() {
     pop(_gem, kCornerIconHeight * getContentSize().height);
     _gems_label->setString(std::to_string(GameData::general.gems - _gems_in_flight));
+    fitTotal();
+}
+
+void LayerUITopGems::fitTotal() {
+    const Size screen = getContentSize();
+    const float room = _gems_label->getPosition().x - (screen.width / 2 + kTitleReach * screen.height);
+    fitWidth(_gems_label, std::min(_gems_label->getContentSize().width, std::max(room, kLeastRoom * screen.height)));
 }

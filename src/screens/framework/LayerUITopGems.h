@@ -34,6 +34,7 @@ private:
     void addTotal();
     void land(int share);
     void showTotal();
+    void fitTotal();
 
     brv::BRVNodeButton* _gem = nullptr;
     engine::Label* _gems_label = nullptr;

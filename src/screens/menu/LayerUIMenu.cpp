@@ -60,7 +60,7 @@ void LayerUIMenu::prepare(int metersLeft) {
 
 void LayerUIMenu::update(float) {
     if (!isServerTimeKnown())
-        _gift->setTexture(kGiftOfflinePicture);
+        showGiftOffline();
     else if (const std::int64_t secondsLeft = GameData::getTimeLeftForGift(); secondsLeft > 0)
         showGiftCountdown(secondsLeft);
     else
@@ -148,11 +148,13 @@ void LayerUIMenu::addMetersSign(int metersLeft) {
     sign->setPosition(top.x, top.y - sign->getBoundingBox().size.height / 2 - notchHeight());
 }
 
+void LayerUIMenu::showGiftOffline() {
+    removeGiftCountdown();
+    stopBlinking(_gift, kGiftOfflinePicture);
+}
+
 void LayerUIMenu::showGiftReady() {
-    if (_gift_label) {
-        _gift_label->removeFromParent();
-        _gift_label = nullptr;
-    }
+    removeGiftCountdown();
     if (!isBlinking(_gift)) {
         _gift->setTexture(kGiftReadyPicture);
         blinkPicture(_gift, kGiftReadyPicture, "ui/buttons/button_gem_on_1.png");
@@ -167,4 +169,10 @@ void LayerUIMenu::showGiftCountdown(std::int64_t secondsLeft) {
     }
     stopBlinking(_gift, "ui/buttons/button_gem_off.png");
     _gift_label->setString(hoursCountdown(secondsLeft));
+}
+
+void LayerUIMenu::removeGiftCountdown() {
+    if (_gift_label)
+        _gift_label->removeFromParent();
+    _gift_label = nullptr;
 }

@@ -40,8 +40,10 @@ private:
     brv::BRVNodeButton* addMenuButton(const std::string& picture, Side side, int row, void (LayerUIMenu::*press)());
     void addTapPrompt();
     void addMetersSign(int metersLeft);
+    void showGiftOffline();
     void showGiftReady();
     void showGiftCountdown(std::int64_t secondsLeft);
+    void removeGiftCountdown();
 
     brv::BRVNodeButton* _quests = nullptr;
     brv::BRVNodeButton* _gift = nullptr;

@@ -150,6 +150,7 @@ TEST_F(TopBarsTest, TheGemTotalDoesNotOverflow) {
     advance(2);
     EXPECT_EQ(GameData::general.gems, kMost);
     EXPECT_EQ(shownGems(), std::to_string(kMost));
+    EXPECT_GT(find<Label>(gems)->getBoundingBox().minX(), 0.7f * 720) << "the title's place";
 }
 
 } // namespace

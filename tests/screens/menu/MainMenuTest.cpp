@@ -68,6 +68,10 @@ TEST_F(MainMenuTest, TheGiftButtonFollowsTheServerTimeAndTheChest) {
     GameData::general.free_gift_stamp = GameUtil::getUnsynchedTime();
     step();
     EXPECT_TRUE(findPicture("gem_off"));
+
+    timeTracker.setTimerSynced(false);
+    step();
+    EXPECT_THAT(textsOf(findPicture("gem_no_connection")), ElementsAre()) << "it has a caption of its own";
 }
 
 TEST_F(MainMenuTest, TheQuestsButtonBlinksUntilPressedWhileARewardWaits) {
