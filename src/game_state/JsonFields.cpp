@@ -32,7 +32,7 @@ bool isIntegerList(const Value& value) {
 
 class Reader final : public JsonFields {
 public:
-    Reader(const Value& source, std::vector<std::string>& misfits) : _source(source), _misfits(misfits) {}
+    Reader(const Value& source, bool& allFit) : _source(source), _allFit(allFit) {}
 
     void field(const char* name, int& value) override {
         if (const Value* member = find(name, &Value::IsInt))
@@ -74,7 +74,7 @@ public:
 
     void object(const char* name, const Describe& describe) override {
         if (const Value* member = find(name, &Value::IsObject)) {
-            Reader inner(*member, _misfits);
+            Reader inner(*member, _allFit);
             describe(inner);
         }
     }
@@ -85,8 +85,8 @@ private:
         for (rapidjson::SizeType index = 0; member && index < member->Size(); ++index) {
             // A misfit still takes its place, so that indices into the list keep their meaning.
             if (!(*member)[index].IsObject())
-                _misfits.emplace_back(name);
-            Reader inner((*member)[index], _misfits);
+                _allFit = false;
+            Reader inner((*member)[index], _allFit);
             describe(inner, index);
         }
     }
@@ -96,12 +96,12 @@ private:
         const Value* member = engine::json::find(_source, name);
         if (!member || std::invoke(isRightKind, *member))
             return member;
-        _misfits.emplace_back(name);
+        _allFit = false;
         return nullptr;
     }
 
     const Value& _source;
-    std::vector<std::string>& _misfits;
+    bool& _allFit;
 };
 
 class Writer final : public JsonFields {
@@ -152,11 +152,11 @@ private:
 
 } // namespace
 
-std::vector<std::string> JsonFields::read(const Value& object, const Describe& describe) {
-    std::vector<std::string> misfits;
-    Reader reader(object, misfits);
+bool JsonFields::read(const Value& object, const Describe& describe) {
+    bool allFit = true;
+    Reader reader(object, allFit);
     describe(reader);
-    return misfits;
+    return allFit;
 }
 
 void JsonFields::write(rapidjson::Document& document, const Describe& describe) {

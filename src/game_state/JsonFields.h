@@ -14,8 +14,8 @@ class JsonFields {
 public:
     using Describe = std::function<void(JsonFields&)>;
 
-    /// Returns the names of the members that were of the wrong kind.
-    static std::vector<std::string> read(const rapidjson::Value& object, const Describe& describe);
+    /// Returns whether every member that was found was of the right kind.
+    static bool read(const rapidjson::Value& object, const Describe& describe);
     /// Replaces the document's content.
     static void write(rapidjson::Document& document, const Describe& describe);
 

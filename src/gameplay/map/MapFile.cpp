@@ -68,7 +68,7 @@ bool hasBothLists(const rapidjson::Value& map) {
 /// Nothing unless the map can be played.
 std::optional<MapContent> readMap(const rapidjson::Value& map) {
     MapContent content;
-    bool sound = hasBothLists(map) && JsonFields::read(map, describe(content)).empty() &&
+    bool sound = hasBothLists(map) && JsonFields::read(map, describe(content)) &&
                  std::ranges::any_of(content.rocks, &MapRock::rock_final) &&
                  std::ranges::all_of(content.rocks, isWithinReach, &MapRock::rock_distance);
     forEachLength(content, [&, pixels = metre()](float& length) {
