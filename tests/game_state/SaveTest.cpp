@@ -2,7 +2,6 @@
 #include "game_state/GameConfig.h"
 
 #include <climits>
-#include <regex>
 
 using namespace testing;
 
@@ -121,10 +120,11 @@ TEST_F(SaveTest, DamagedSavesStayPlayable) {
 }
 
 TEST_F(SaveTest, AnyValueInPlaceOfAnyNumberStaysPlayable) {
-    const std::regex number(R"(-?\d+)");
-    for (std::sregex_iterator match(kFullSave.begin(), kFullSave.end(), number), end; match != end; ++match) {
+    constexpr const char* kDigits = "-0123456789";
+    for (std::size_t end = 0, start; (start = kFullSave.find_first_of(kDigits, end)) != std::string::npos;) {
+        end = kFullSave.find_first_not_of(kDigits, start);
         for (const char* value : {"-2147483648", "2147483647", "[]"}) {
-            const std::string text = std::string(kFullSave.begin(), (*match)[0].first) + value + match->suffix().str();
+            const std::string text = kFullSave.substr(0, start) + value + kFullSave.substr(end);
             SCOPED_TRACE(text);
             loadFrom(text);
             expectPlayable();
