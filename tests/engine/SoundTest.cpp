@@ -146,7 +146,10 @@ TEST_F(SoundDeviceTest, AStreamWaitsOutASuspensionAndNeedsNoFramesToGoOn) {
 
 TEST_F(SoundDeviceTest, WithoutOneThereIsOneWarningAndSilence) {
     ::setenv("ALSOFT_DRIVERS", "none", 1);
+    testing::internal::CaptureStderr();
     audio::start();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
     const auto sound = openTone("tone.ogg");
     sound->play();
     sound->setVolume(0.5f);

@@ -4,6 +4,8 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -16,6 +18,21 @@ namespace {
 constexpr std::chrono::milliseconds kFeedInterval{20};
 /// How many frames an offline output mixes between two feedings.
 constexpr std::size_t kOfflineBlockFrames = 512;
+
+/// Each driver that finds no device complains at length on the standard error; our one warning says it all.
+ALCdevice* openDefaultDeviceQuietly() {
+    const int console = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (console < 0)
+        return alcOpenDevice(nullptr);
+
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    ::dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    ::dup2(console, STDERR_FILENO);
+    ::close(nowhere);
+    ::close(console);
+    return device;
+}
 
 /// Makes the device the one that all calls go to; closes it if that fails.
 bool activate(ALCdevice* device, const ALCint* attributes) {
@@ -44,7 +61,7 @@ std::unique_ptr<Output>& Output::current() {
 std::unique_ptr<Output> Output::openDevice() {
     // The sounds are mixed for plain stereo; a head model would only colour them.
     const std::array<ALCint, 3> attributes{ALC_HRTF_SOFT, ALC_FALSE, 0};
-    if (!activate(alcOpenDevice(nullptr), attributes.data()))
+    if (!activate(openDefaultDeviceQuietly(), attributes.data()))
         return nullptr;
     std::unique_ptr<Output> output(new Output);
     output->_feeder =

@@ -8,7 +8,9 @@ extern "C" {
 }
 
 [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\n";
+    return "leak:libdbus-1.so\n"
+           // libsndfile forgets this when it refuses a file whose header is cut short.
+           "leak:vorbis_info_init\n";
 }
 
 [[gnu::visibility("default")]] const char* __lsan_default_options() {
