@@ -46,6 +46,22 @@ TEST_F(ProgramTest, HelpAndVersionNeedNoDisplay) {
     EXPECT_THAT(version.output, testing::MatchesRegex("Tarno Zuvir [0-9.]+\n"));
 }
 
+TEST_F(ProgramTest, ASignalSavesInTheDataHomeAndExitsCleanly) {
+    for (const std::string signal : {"INT", "TERM"}) {
+        SCOPED_TRACE(signal);
+        // The first save is deleted, so only a save on the way out can leave one.
+        // A shell starts background jobs with SIGINT ignored.
+        const Outcome outcome = run("export XDG_DATA_HOME=$PWD/" + signal + " SDL_VIDEODRIVER=offscreen;" +
+                                    "saves=$XDG_DATA_HOME/tarno-zuvir;"
+                                    "env --default-signal=INT $tarno --size 90x160 & game=$!;"
+                                    "while [ ! -f $saves/tarno_config.crg ] && kill -0 $game; do sleep 0.1; done;"
+                                    "sleep 0.2; rm $saves/tarno_config.crg;"
+                                    "kill -" +
+                                    signal + " $game; wait $game && ls $saves/tarno_config.crg");
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    }
+}
+
 TEST_F(ProgramTest, WhatKeepsItFromStartingGetsOneLine) {
     const std::pair<std::string, std::string> cases[] = {
         {"$tarno --colour", "--colour"},

@@ -1,8 +1,10 @@
 #include "engine/core/Files.h"
+#include "engine/core/Random.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "support/EngineTest.h"
 
 #include <filesystem>
+#include <fstream>
 
 using namespace engine;
 using testing::ElementsAre;
@@ -36,7 +38,8 @@ protected:
 
     static std::shared_ptr<const SkeletonData> load(std::string_view skeleton, std::string_view atlas) {
         const std::string base = files::writablePath() + "figure";
-        EXPECT_TRUE(files::write(base + ".data", skeleton) && files::write(base + ".atlas", atlas));
+        std::ofstream(base + ".data") << skeleton;
+        std::ofstream(base + ".atlas") << atlas;
         return SkeletonData::load(base + ".data", base + ".atlas");
     }
 
@@ -161,6 +164,33 @@ TEST_F(SkeletonTest, ABrokenFileGivesOneLineAndNoData) {
         EXPECT_EQ(logLines.size(), 1);
     }
     EXPECT_EQ(SkeletonData::load("", ""), nullptr);
+}
+
+/// Set TARNO_MUTATIONS for a longer run.
+TEST_F(SkeletonTest, DamagedFilesNeitherCrashNorHang) {
+    const char* asked = std::getenv("TARNO_MUTATIONS");
+    const std::vector<std::pair<std::string, std::string>> sound = {
+        {kSkeleton, kAtlas}, {files::read("mountain_chest.skel").value(), files::read("mountain_chest.atlas").value()}};
+    std::filesystem::copy(files::fullPath("mountain_chest_0.png"), files::writablePath());
+
+    int loaded = 0;
+    for (int left = asked ? std::atoi(asked) : 400; left > 0; --left) {
+        auto [skeleton, atlas] = random::pick(sound);
+        std::string& victim = random::integer(0, 5) > 0 ? skeleton : atlas;
+        // Digits and signs keep many files well-formed, so that the damage reaches the animations too.
+        const char damage = left % 2 ? random::pick(std::string_view("0919-e.")) : static_cast<char>(random::next());
+        victim[random::next() % victim.size()] = damage;
+
+        figure->setData(load(skeleton, atlas));
+        for (const auto& [name, animation] : figure->getData()->animations) {
+            figure->setAnimation(0, name, true);
+            step(0.7f);
+            figure->getBoundingBox();
+            record();
+        }
+        loaded += !figure->getData()->bones.empty();
+    }
+    EXPECT_GT(loaded, 0);
 }
 
 TEST_F(SkeletonTest, EveryShippedSkeletonLoadsAndPlays) {

@@ -33,8 +33,8 @@ public:
 
     // Time
 
-    /// One step of the game, of any length.
-    void step(float seconds = kStepSeconds);
+    /// One step of the game, of any length. All other ways to pass time come through here.
+    virtual void step(float seconds = kStepSeconds);
     /// As many steps of 1/60 s as come nearest to `seconds`.
     void advance(float seconds);
     /// Steps until the condition holds, for at most `limit` seconds of game time, and returns whether it does.
