@@ -34,7 +34,7 @@ void tourTheSummit(Stage& stage) {
     stage.awaitNode<LayerUIFullscreenMountainBox>();
     stage.shoot("10_flag");
     stage.awaitText("NO THANKS");
-    stage.shootAfter(1, "11_chest");
+    stage.shootAfter(5.5f, "11_chest");
     stage.tap(test::findText("NO THANKS"));
     stage.awaitText("TAP TO CONTINUE");
     stage.shootAfter(0.5f, "12_completed");
