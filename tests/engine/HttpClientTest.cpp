@@ -1,5 +1,6 @@
 #include "engine/net/HttpClient.h"
 
+#include "engine/net/TransferLoop.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
 
@@ -87,14 +88,12 @@ TEST_F(HttpClientTest, ASilentServerHoldsUpNoOtherRequestAndTimesOut) {
 
 TEST_F(HttpClientTest, QuittingDoesNotWaitForATransfer) {
     server.reply({.stalls = true});
-    const auto quitInMidTransfer = [this] {
-        client.setTimeouts({.readSeconds = 3600});
-        client.send({.url = server.url()});
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        ::alarm(30);
-        std::exit(0);
-    };
-    EXPECT_EXIT(quitInMidTransfer(), ExitedWithCode(0), "");
+    auto loop = std::make_unique<TransferLoop>();
+    loop->add(std::make_unique<Transfer>(HttpRequest{.url = server.url()}, HttpTimeouts{},
+                                         [](const HttpResponse&) { ADD_FAILURE() << "it waited for the time-out"; }));
+    ASSERT_TRUE(waitUntil([this] { return !server.requests().empty(); }));
+    loop.reset();
+    step();
 }
 
 } // namespace
