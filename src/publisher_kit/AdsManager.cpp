@@ -105,6 +105,9 @@ void AdsManager::showRewarded(const std::string& place, Callback<bool> onClosed)
     if (shouldSkipPlace(place))
         return;
     _pacing.trackPlaceEvent(place, "rewarded_tag");
+    // Whoever still waits for an earlier video is told that it did not pay, or would wait for ever.
+    if (rewardedCallback)
+        Director::getInstance().scheduler().post([displaced = rewardedCallback] { displaced(false); });
     rewardedCallback = std::move(onClosed);
     rewardedPlace = place;
     rewardGranted = std::make_shared<bool>(false);

@@ -79,6 +79,16 @@ TEST_F(AdsManagerTest, VideosThatFollowHardOnEachOtherKeepTheirOwnCallbacksAndRe
     EXPECT_THAT(results, ElementsAre("first paid", "second unpaid", "third paid"));
 }
 
+TEST_F(AdsManagerTest, AVideoThatIsOvertakenBeforeItEndsReportsThatItDidNotPay) {
+    start();
+    kit.outcome = Outcome::Stalls;
+    Orvix::showRewarded("p", note("first"));
+    Orvix::showRewarded("p", note("second"));
+    kit.finish(Outcome::Pays);
+    step();
+    EXPECT_THAT(results, ElementsAre("first unpaid", "second paid"));
+}
+
 TEST_F(AdsManagerTest, AVideoIsAvailableWhenLoadedAndNotHeldBackByTheLastReward) {
     start();
     kit.videoAvailable = false;
