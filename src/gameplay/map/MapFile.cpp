@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "game_state/ConfigManager.h"
 #include "game_state/StoredFile.h"
+#include "gameplay/map/RockChoice.h"
 #include "gameplay/objects/Metre.h"
 
 #include <algorithm>
@@ -61,6 +62,11 @@ bool isWithinReach(double metres) {
     return std::abs(metres) <= kFarthest;
 }
 
+/// A much wider one would catch the grabs meant for its neighbours.
+bool hasRockSize(const MapRock& rock) {
+    return rock.size >= 0 && rock.size <= metre();
+}
+
 bool hasBothLists(const rapidjson::Value& map) {
     return json::find(map, "rocks") && json::find(map, "props");
 }
@@ -75,7 +81,8 @@ std::optional<MapContent> readMap(const rapidjson::Value& map) {
         sound = sound && isWithinReach(length);
         length *= pixels;
     });
-    if (!sound)
+    // A wall with a gap would be kept for ever, and end the game at this mountain.
+    if (!sound || !std::ranges::all_of(content.rocks, hasRockSize) || !canReachSummit(content.rocks))
         return std::nullopt;
 
     std::erase_if(content.props, [](const MapProp& prop) { return !files::isAssetName(prop.texture); });

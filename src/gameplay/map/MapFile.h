@@ -18,7 +18,7 @@ public:
     std::string key() const;
 
     /// The stored wall; in place of a missing or unusable one, the first mountain has the tutorial's. A wall that is
-    /// returned has a final rock. Nothing means that one must be generated.
+    /// returned can be climbed to the top. Nothing means that one must be generated.
     std::optional<MapContent> read() const;
     void write(MapContent content) const;
     void remove() const;

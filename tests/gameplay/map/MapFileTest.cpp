@@ -16,7 +16,9 @@ protected:
 TEST_F(MapFileTest, AWallIsStoredInMetresAndKeepsItsStateOnAnotherScreen) {
     const std::string text =
         R"({"rocks":[{"position_x":2.5,"position_y":40.0,"size":0.5,"rock_type":1,"rock_gem":0,"rock_final":1,)"
-        R"("rock_checkpoint":0,"rock_broken":1,"rock_path":-2,"rock_distance":40}],)"
+        R"("rock_checkpoint":0,"rock_broken":0,"rock_path":0,"rock_distance":40},)"
+        R"({"position_x":1.0,"position_y":39.0,"size":0.5,"rock_type":0,"rock_gem":0,"rock_final":0,)"
+        R"("rock_checkpoint":0,"rock_broken":1,"rock_path":-2,"rock_distance":39}],)"
         R"("props":[{"position_x":1.0,"position_y":31.5,"size":2.0,"texture":"objects/m0/1_2_0.png","col_i":1,)"
         R"("color_r":10,"color_g":20,"color_b":30}]})";
     store(later, text);
@@ -24,7 +26,7 @@ TEST_F(MapFileTest, AWallIsStoredInMetresAndKeepsItsStateOnAnotherScreen) {
     director().setFrameSize({1080, 2400});
     openMountain(12);
     EXPECT_THAT(map->getCurrentRock()->getPosition(), test::isAt(2.5f * 216, 40 * 216));
-    EXPECT_TRUE(map->getCurrentRock()->getRockBroken());
+    EXPECT_TRUE(map->getActiveRocks().back()->getRockBroken());
 
     later.remove();
     map->save();
@@ -46,6 +48,10 @@ TEST_F(MapFileTest, AnUnusableMapCountsAsMissing) {
              R"({"rocks":[{}],"props":[]})",
              R"({"rocks":{},"props":[]})",
              R"({"rocks":[{"rock_final":1},3],"props":[]})",
+             R"({"rocks":[{},{"position_y":2},{"position_y":5,"rock_final":1}],"props":[]})",
+             R"({"rocks":[{},{"position_y":2,"rock_broken":1},{"position_y":4,"rock_final":1}],"props":[]})",
+             R"({"rocks":[{},{"position_y":2,"rock_final":1},{"position_x":9,"rock_checkpoint":1}],"props":[]})",
+             R"({"rocks":[{"rock_final":1,"size":30}],"props":[]})",
              R"({"rocks":[{"rock_final":1,"size":"big"}],"props":[]})",
              R"({"rocks":[{"rock_final":1,"position_y":1e300}],"props":[]})",
              R"({"rocks":[{"rock_final":1,"rock_distance":-2147483647}],"props":[]})",

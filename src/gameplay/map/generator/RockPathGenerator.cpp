@@ -12,15 +12,13 @@ using namespace engine;
 
 namespace {
 
-/// Metres from one rock to the next: the climber's span from hand to hand.
-constexpr float kStride = 2;
 // Metres.
 constexpr std::array kRockWidths{0.4f, 0.5f, 0.6f};
 constexpr float kWidthSpread = 0.05f;
 /// The free square that a rock needs, in its own widths.
 constexpr float kClearance = 1.2f;
 /// Metres from the centre of the widest rock within which a tap takes it.
-constexpr float kLongestReach = (kRockWidths.back() + kWidthSpread) / 2 + 0.25f;
+constexpr float kLongestReach = (kRockWidths.back() + kWidthSpread) / 2 + kReachBeyondRock;
 constexpr int kSideRockAttempts = 11;
 
 constexpr double kMainGemChance = 0.05;

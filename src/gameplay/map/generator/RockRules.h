@@ -2,6 +2,11 @@
 
 // Where rocks may go. Distances are whole metres up the wall.
 
+/// Metres from one rock to the next: the climber's span from hand to hand.
+constexpr float kStride = 2;
+/// Metres beyond a rock's edge within which a tap still takes it.
+constexpr float kReachBeyondRock = 0.25f;
+
 /// Whole degrees, counter-clockwise from the right, with both ends included.
 struct Directions {
     int from = 0;
