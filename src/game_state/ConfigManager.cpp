@@ -25,12 +25,17 @@ void takeIfFinite(float& field, float value) {
         field = value;
 }
 
-/// A missing setting reads as 0, and at that speed the climber would never turn.
+/// Degrees per second. A missing setting reads as 0, at which the climber would never turn; at four turns a second
+/// his hand is near a rock for a single frame.
+bool isPlayableSpeed(float speed) {
+    return speed >= 45 && speed <= 4 * 360;
+}
+
 void takeRamp(CharacterConfig& ramp, const CharacterConfig& offered) {
-    if (offered.rot_start_speed > 0)
-        takeIfFinite(ramp.rot_start_speed, offered.rot_start_speed);
-    if (offered.rot_max_speed > 0)
-        takeIfFinite(ramp.rot_max_speed, offered.rot_max_speed);
+    if (isPlayableSpeed(offered.rot_start_speed))
+        ramp.rot_start_speed = offered.rot_start_speed;
+    if (isPlayableSpeed(offered.rot_max_speed))
+        ramp.rot_max_speed = offered.rot_max_speed;
     takeIfFinite(ramp.rot_max_speed_at, offered.rot_max_speed_at);
 }
 

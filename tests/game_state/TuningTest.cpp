@@ -93,6 +93,7 @@ TEST_F(TuningTest, ADamagedCacheLeavesTheDefaults) {
              R"({"MOUNTAIN_HEIGHT_CONFIG":[1],"QUEST_WAVE_CONFIG":5})",
              R"({"CHARACTER_CONFIG":{"rot_start_speed":120,"rot_max_speed":1e60}})",
              R"({"CHARACTER_CONFIG":{"rot_start_speed":0.0,"rot_max_speed":-1.0}})",
+             R"({"CHARACTER_CONFIG":{"rot_start_speed":0.001,"rot_max_speed":90000.0}})",
              R"({"NO_THANKS_DELAY":3,"CAVE_SKIP_AMOUNT":1.0,"MINIMAL_REVIVE_SCORE":4000000000})",
              R"({"PLAYER_ALLOWED_SPIN_COUNT":0,"MOUNTAIN_GIFT_BONUS_RANGE":[1,2,3]})",
          }) {
@@ -104,8 +105,8 @@ TEST_F(TuningTest, ADamagedCacheLeavesTheDefaults) {
 
 TEST_F(TuningTest, EveryRemoteSettingReachesItsValueAndTheCache) {
     mergeRemote(R"({
-        "chr_tutorial_rotation_start_speed":1.5,"chr_tutorial_rotation_max_speed":2.5,
-        "chr_tutorial_max_rotation_speed_at":3.5,"chr_rotation_start_speed":4.5,"chr_rotation_max_speed":5.5,
+        "chr_tutorial_rotation_start_speed":101.5,"chr_tutorial_rotation_max_speed":102.5,
+        "chr_tutorial_max_rotation_speed_at":3.5,"chr_rotation_start_speed":104.5,"chr_rotation_max_speed":105.5,
         "chr_max_rotation_speed_at":6.5,"daily_chest_delay_time":"[7,\"x\",0.5,8]","cave_heights":"[9]",
         "cave_enter_delay":"[10]","mountains_heights":"[11]","quest_waves_delay_time":12,"cave_skip_time":13,
         "revive_minimal_score":14,"revive_no_thanks_delay":15.5,"revive_second_chance":0.25,
@@ -115,8 +116,8 @@ TEST_F(TuningTest, EveryRemoteSettingReachesItsValueAndTheCache) {
     EXPECT_EQ(cacheText(),
               R"({"DAILY_CHEST_CONFIG":{"delays":[7,8]},"CAVE_HEIGHT_CONFIG":{"heights":[9]},)"
               R"("MOUNTAIN_HEIGHT_CONFIG":{"heights":[11]},)"
-              R"("CHARACTER_CONFIG":{"rot_start_speed":4.5,"rot_max_speed":5.5,"rot_max_speed_at":6.5},)"
-              R"("TUTORIAL_CHARACTER_CONFIG":{"rot_start_speed":1.5,"rot_max_speed":2.5,"rot_max_speed_at":3.5},)"
+              R"("CHARACTER_CONFIG":{"rot_start_speed":104.5,"rot_max_speed":105.5,"rot_max_speed_at":6.5},)"
+              R"("TUTORIAL_CHARACTER_CONFIG":{"rot_start_speed":101.5,"rot_max_speed":102.5,"rot_max_speed_at":3.5},)"
               R"("QUEST_WAVE_CONFIG":{"quest_wave_delay":12},"NO_THANKS_DELAY":15.5,"SECOND_REVIVE_CHANCE":0.25,)"
               R"("CAVE_SKIP_AMOUNT":13,"MINIMAL_REVIVE_SCORE":14,"PLAYER_ALLOWED_SPIN_COUNT":1,)"
               R"("MOUNTAIN_GIFT_BONUS_RANGE":[19,20],"TUTORIAL_MOUNTAIN_HEIGHT":3})");
