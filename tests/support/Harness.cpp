@@ -21,18 +21,18 @@ namespace test {
 
 namespace {
 
+int stepsIn(float seconds) {
+    return static_cast<int>(std::lround(seconds / kStepSeconds));
+}
+
+} // namespace
+
 std::string makeTemporaryFolder() {
     std::string path = std::filesystem::temp_directory_path() / "tarno-test-XXXXXX";
     if (!::mkdtemp(path.data()))
         throw std::runtime_error("cannot make " + path);
     return path;
 }
-
-int stepsIn(float seconds) {
-    return static_cast<int>(std::lround(seconds / kStepSeconds));
-}
-
-} // namespace
 
 struct Harness::Screen {
     Renderer renderer;

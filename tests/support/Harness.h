@@ -13,6 +13,9 @@ namespace test {
 
 constexpr float kStepSeconds = 1.f / 60;
 
+/// Returns the path of a new, empty folder.
+std::string makeTemporaryFolder();
+
 struct HarnessOptions {
     engine::Size frame{720, 1280};
     std::uint32_t seed = 1;
