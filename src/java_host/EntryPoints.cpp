@@ -18,7 +18,7 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* machine, void*) {
 }
 
 /// Comes before the game starts. Our sound needs nothing from the activity's context.
-JNIEXPORT void JNICALL Java_com_vantorra_tarno_GameActivity_initAudio(JNIEnv*, jclass, jobject /*context*/) {
+JNIEXPORT void JNICALL Java_com_vantorra_tarno_GameActivity_initCricket(JNIEnv*, jclass, jobject /*context*/) {
     engine::audio::start();
 }
 

@@ -8,7 +8,7 @@ public class Launcher {
 
     public static void main(String[] arguments) {
         System.load(arguments[0]);
-        GameActivity.initAudio(new Object());
+        GameActivity.initCricket(new Object());
         if (arguments.length > 1) {
             System.exit(passes(arguments[1]) ? 0 : 1);
         }

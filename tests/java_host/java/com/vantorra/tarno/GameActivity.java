@@ -4,7 +4,7 @@ import java.util.Map;
 
 /** Lacks availableAdInterstitial on purpose. */
 public class GameActivity {
-    public static native void initAudio(Object context);
+    public static native void initCricket(Object context);
     private static native void on_ad_event_interstitial(int code);
     private static native void on_ad_event_video(int code);
     private static native void on_share_event(int code);
