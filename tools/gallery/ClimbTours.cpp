@@ -1,4 +1,5 @@
 #include "Tour.h"
+#include "engine/core/Log.h"
 #include "game_state/ConfigManager.h"
 #include "gameplay/layers/LayerGameplayRevive.h"
 #include "gameplay/map/LayerGameplayLoading.h"
@@ -63,6 +64,30 @@ const Tour kRevive("revive", [](Stage& stage) {
     stage.shootAfter(0.2f, "3_back_on_the_wall");
     stage.require(stage.climber.miss(), "a second fall");
     stage.shootAfter(3, "4_last_chance");
+});
+
+void shootSeries(Stage& stage, const char* name, int frames, float interval) {
+    for (int frame = 1; frame <= frames; ++frame)
+        stage.shootAfter(interval, engine::format("%s_%02d", name, frame));
+}
+
+/// The moves that must keep him in view, or take him out of it, frame by frame.
+const Tour kLeaps("leaps", [](Stage& stage) {
+    stage.launch([] {
+        GameData::general.tutorial = false;
+        GameData::mountains.mountain_index = 2;
+    });
+    stage.advance(1);
+    stage.climber.tapScreen();
+    shootSeries(stage, "1_start", 10, 0.14f);
+    stage.require(stage.climber.grabNext(4), "four grabs");
+    stage.advance(0.4f);
+    stage.climber.tapScreen();
+    shootSeries(stage, "2_fall", 4, 0.16f);
+    stage.advance(3);
+    stage.tapPicture("button_free");
+    stage.await([] { return !Stage::climb()->getPlayer()->getPlayerDead(); }, "the revive");
+    shootSeries(stage, "3_revive", 6, 0.14f);
 });
 
 /// The foot, the middle and the top of a wall.
