@@ -15,6 +15,8 @@ namespace gallery {
 namespace {
 
 constexpr int kFramesInStrip = 6;
+/// What lasts longer only idles from then on.
+constexpr float kLongestStripSeconds = 2.5f;
 
 std::set<std::filesystem::path> assetsUnder(const std::string& folder) {
     const std::string root = files::assetRoot() + folder;
@@ -96,8 +98,7 @@ const Tour kSwing(
     Tour::Sizes::First);
 
 void addStrip(ContactSheets& sheets, const std::filesystem::path& file, const Animation& animation) {
-    // The climber's swings go on dangling for long after all that is worth seeing.
-    const float length = file.stem() == "animation_player" ? std::min(animation.duration, 2.5f) : animation.duration;
+    const float length = std::min(animation.duration, kLongestStripSeconds);
     for (int index = 0; index < kFramesInStrip; ++index) {
         const float seconds = length * static_cast<float>(index) / (kFramesInStrip - 1);
         SkeletonNode* skeleton = loadSkeleton(file);

@@ -3,6 +3,7 @@
 #include "game_state/ConfigManager.h"
 #include "gameplay/layers/LayerGameplayRevive.h"
 #include "gameplay/map/LayerGameplayLoading.h"
+#include "gameplay/objects/Metre.h"
 #include "screens/rewards/LayerUIFullscreenMountainBox.h"
 
 #include <deque>
@@ -109,15 +110,29 @@ void tourMountain(Stage& stage, int skin) {
     tourWall(stage);
 }
 
-void tourCave(Stage& stage, int skin) {
+void enterCave(Stage& stage, int skin) {
     stage.launchToMenu([skin] {
         GameData::dungeon.skin = skin;
         GameData::dungeon.height = 70;
     });
     Navigator::current().enterCaveScene();
     stage.awaitScene();
+}
+
+void tourCave(Stage& stage, int skin) {
+    enterCave(stage, skin);
     tourWall(stage);
 }
+
+/// What a climber sees who nears a cave's top from far to one side.
+const Tour kBesideTheStage("cave_top_from_the_side", [](Stage& stage) {
+    enterCave(stage, 101);
+    stage.require(stage.climber.climbToTop(), "the top");
+    stage.advance(0.5f);
+    engine::Node* world = Stage::climb()->getPlayer()->getParent();
+    world->setPosition(world->getPosition() + engine::Vec2{4 * metre(), metre()});
+    stage.shoot("wall");
+});
 
 const std::deque<Tour> kWalls = [] {
     std::deque<Tour> tours;

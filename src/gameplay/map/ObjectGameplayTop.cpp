@@ -2,6 +2,7 @@
 
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/DrawNode.h"
+#include "game_state/GameConfig.h"
 #include "gameplay/map/MapRecords.h"
 #include "gameplay/map/Torch.h"
 #include "gameplay/objects/LoopingSkeletons.h"
@@ -28,6 +29,16 @@ void addBeams(Node* stage, const Rect& box) {
     spin(beams, 8);
 }
 
+/// A cave has no sky, so the wall goes on round the stage for a climber who comes up from one side.
+void addWallBehind(Node* summit, const Node* stage) {
+    const Size lip = summit->getContentSize();
+    auto* wall = summit->add<Sprite>(-1);
+    wall->setTextureRect({{}, {3 * lip.width, lip.height + 2 * stage->getBoundingBox().size.height}});
+    wall->setAnchorPoint({0.5f, 0});
+    wall->setPosition(lip.at(0.5f, 0));
+    wall->setColor(GameConfig::getColorForMountainBackground(/*inCave=*/true));
+}
+
 } // namespace
 
 void ObjectGameplayTop::prepare(const std::string& texture, float width, int skin, bool cave) {
@@ -42,6 +53,7 @@ void ObjectGameplayTop::addCaveStage(int skin) {
         brv::addSprite(this, themePicture(skin, true, "top2.png"),
                        {.at = getContentSize().at(0.5f, 1), .anchor = {0.5f, 0}, .width = getContentSize().width});
     stage->setTag(kStageTag);
+    addWallBehind(this, stage);
     addTorches(stage, 0.15f, skin);
 
     const Size size = stage->getContentSize();
