@@ -62,7 +62,7 @@ const Tour kRevive("revive", [](Stage& stage) {
     stage.tapPicture("button_free");
     stage.shootAfter(0.4f, "2_drinking");
     stage.await([] { return !test::find<LayerGameplayRevive>(); }, "the revive");
-    stage.shootAfter(0.2f, "3_back_on_the_wall");
+    stage.shootAfter(0.5f, "3_back_on_the_wall");
     stage.require(stage.climber.miss(), "a second fall");
     stage.shootAfter(3, "4_last_chance");
 });
