@@ -1,7 +1,7 @@
 #include "app/SceneClimb.h"
 
-#include "game_state/GameData.h"
 #include "game_state/GameUtil.h"
+#include "screens/framework/Quests.h"
 #include "toolkit/core/Device.h"
 #include "toolkit/media/BRVSound.h"
 
@@ -15,13 +15,6 @@ void switchMusic(const char* from, const char* to) {
     sound.setGlobalMusicFadeTime(kMusicFadeSeconds);
     sound.killMusic(from);
     sound.playMusic(to);
-}
-
-void startNextQuestWaveIfDue() {
-    if (GameData::getCurrentQuestWaveComplete() && GameData::getTimeLeftForQuestWave() <= 0) {
-        GameData::increaseWaveIndex();
-        GameData::save();
-    }
 }
 
 } // namespace
@@ -47,7 +40,7 @@ void SceneClimb::startClimb(LayerGameplayBase* climb) {
     climb->setBaseDelegate(this);
     climb->prepare();
     GameUtil::showBanner();
-    startNextQuestWaveIfDue();
+    startNextWaveIfDue();
 }
 
 void SceneClimb::setBarButtonsEnabled(bool enabled) {

@@ -169,6 +169,6 @@ void SceneMain::onUIShowSettings() {
     open<LayerUIFullScreenSettings>();
 }
 
-Callback<int, Vec2> SceneMain::gemBooking() {
+GemsCallback SceneMain::gemBooking() {
     return [this](int gems, Vec2 from) { onGameplayUpdateGems(gems, from); };
 }

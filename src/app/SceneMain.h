@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/SceneClimb.h"
+#include "screens/framework/Rewards.h"
 #include "screens/menu/LayerUIMenu.h"
 #include "toolkit/widgets/BRVInputKeyboard.h"
 
@@ -42,7 +43,7 @@ private:
     template <class Screen>
     void close(Screen* screen);
 
-    engine::Callback<int, engine::Vec2> gemBooking();
+    GemsCallback gemBooking();
     void showGameOver();
     void showNewItem();
 

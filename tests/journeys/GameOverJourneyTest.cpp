@@ -3,6 +3,7 @@
 #include "game_state/Navigator.h"
 #include "game_state/ProductSettings.h"
 #include "screens/framework/Blink.h"
+#include "screens/game_over/ObjectUIFullScreenGameOverFollow.h"
 #include "support/Falls.h"
 #include "support/GameTest.h"
 #include "support/SaveEdits.h"
@@ -57,6 +58,11 @@ TEST_F(GameOverJourney, AFollowOpensThePageAndPaysOnce) {
     EXPECT_EQ(savedGems(), 50);
     const std::string& page = ProductSettings::current().instagramURL;
     EXPECT_THAT(activity.pages, ElementsAre(page, page));
+
+    // A press that the panel reports as it leaves.
+    find<ObjectUIFullScreenGameOverFollow>()->getOnFollow()(2);
+    director().shutDown();
+    EXPECT_EQ(savedGems(), 50);
 }
 
 TEST_F(GameOverJourney, AFollowIsPaidEvenIfThePlayerRestartsAtOnce) {
@@ -67,6 +73,57 @@ TEST_F(GameOverJourney, AFollowIsPaidEvenIfThePlayerRestartsAtOnce) {
     tapPicture("button_restart", 2);
     EXPECT_EQ(savedGems(), 50);
     EXPECT_TRUE(findText("50"));
+}
+
+TEST_F(GameOverJourney, AFollowIsPaidEvenIfTheProgramEndsAtOnce) {
+    ScriptedActivity activity;
+    launchToMenu(leaveOneNetworkToFollow);
+    fallUntilShown(*this, "gameover/follow/");
+    tapPicture("follow/button", 0.05f);
+    director().shutDown();
+    EXPECT_EQ(savedGems(), 50);
+}
+
+TEST_F(GameOverJourney, TheRateButtonLeadsToTheStore) {
+    ScriptedActivity activity;
+    launchToMenu(leaveNothingOnOffer);
+    fallUntilShown(*this, "buttons/button_rate");
+    tapPicture("buttons/button_rate");
+    tapPicture("star_empty");
+    tapPicture("rate_screen/button_rate", 1.5f);
+    EXPECT_THAT(activity.pages, ElementsAre(ProductSettings::current().storeURL));
+    EXPECT_FALSE(findPicture("rate_screen"));
+}
+
+TEST_F(GameOverJourney, TheQuestsPopupMovesOnWithThePanelUnderIt) {
+    launchToMenu([] {
+        leaveNothingOnOffer();
+        finishQuestWave();
+        GameData::getCurrentQuestWave().reward_collected = true;
+    });
+    playToGameOver();
+    tapPicture("quests_table");
+    ASSERT_TRUE(findText("WAVE 1 DONE!"));
+
+    shiftCalendar(90 * 60);
+    advance(1);
+    EXPECT_TRUE(findText("QUEST 1 / 5"));
+    EXPECT_EQ(saved("quests", "wave_index"), 1);
+}
+
+TEST_F(GameOverJourney, TheCavesPopupClosesTheCaveWithThePanelUnderIt) {
+    launchToMenu([] {
+        leaveNothingOnOffer();
+        startCave();
+    });
+    playToGameOver();
+    tapPicture("button_over_play");
+    ASSERT_TRUE(findText("CAVE IS OPEN"));
+
+    shiftCalendar(10 * 60);
+    advance(1);
+    EXPECT_TRUE(findText("CAVE IS CLOSED"));
+    EXPECT_FALSE(findText("CAVE IS OPEN"));
 }
 
 TEST_F(GameOverJourney, AGoodRunIsShownOffAndShared) {

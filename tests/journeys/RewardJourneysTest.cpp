@@ -5,6 +5,7 @@
 #include "screens/rewards/LayerUIFullscreenMountainBox.h"
 #include "screens/rewards/LayerUIPopupQuests.h"
 #include "support/GameTest.h"
+#include "support/SaveEdits.h"
 
 using namespace engine;
 using namespace test;
@@ -144,6 +145,25 @@ TEST_F(RewardJourneysTest, AQuestWaveWithASkipItsBonusItsCountdownAndTheNextWave
 
     pressBack();
     EXPECT_FALSE(find<LayerUIPopupQuests>());
+}
+
+TEST_F(RewardJourneysTest, AWavesBonusWaitsThroughANewSceneButTheNextWaveDoesNot) {
+    launchWithGems([] {
+        finishQuestWave();
+        GameData::quests.wave_stamp = 0;
+    });
+    tapPicture("button_quests");
+    ASSERT_TRUE(findText("WAVE 1 DONE!"));
+    tapPicture("button_gems");
+    EXPECT_EQ(savedGems(), kStartGems + 50);
+    pressBack();
+
+    playToGameOver();
+    finishQuestWave();
+    GameData::getCurrentQuestWave().reward_collected = true;
+    shiftCalendar(2 * 3600);
+    tapPicture("button_restart");
+    EXPECT_EQ(saved("quests", "wave_index"), 2);
 }
 
 TEST_F(RewardJourneysTest, ACaveFromItsKeyTimerToTheSpecialBoxAndBack) {

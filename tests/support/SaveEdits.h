@@ -29,4 +29,15 @@ inline void startCave() {
     GameData::dungeon.height = 50;
 }
 
+/// Every quest of the wave is collected, and its bonus is waiting. The wait for the next wave has just begun.
+inline void finishQuestWave() {
+    auto& wave = GameData::getCurrentQuestWave();
+    for (auto& quest : wave.quests) {
+        quest.progress = quest.target;
+        quest.completed = true;
+    }
+    wave.quest_index = static_cast<int>(wave.quests.size()) - 1;
+    GameData::quests.wave_stamp = GameUtil::getUnsynchedTime();
+}
+
 } // namespace test

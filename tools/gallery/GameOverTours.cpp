@@ -24,16 +24,6 @@ void setQuest(Quests::QUEST_TYPE type, int progress, int target) {
     GameData::getCurrentQuest() = {.progress = progress, .target = target, .type = type};
 }
 
-void finishWave() {
-    Quests::WAVE& wave = GameData::getCurrentQuestWave();
-    for (Quests::QUEST& quest : wave.quests) {
-        quest.progress = quest.target;
-        quest.completed = true;
-    }
-    wave.quest_index = 4;
-    GameData::quests.wave_stamp = GameUtil::getUnsynchedTime();
-}
-
 void tourTheAirPost(Stage& stage) {
     GameData::general.gems = 200;
     setQuest(Quests::SCORE, 388, 440);
@@ -50,6 +40,8 @@ void tourTheAirPost(Stage& stage) {
     GameData::dungeon.key_stamp = GameUtil::getUnsynchedTime();
     fallAndShoot(stage, "07_arrived_and_chest");
     GameData::items.new_item_purchased = false;
+    test::find<LayerUIFullScreenGameOver>()->resetPostage();
+    stage.shoot("07_too_few_gems_to_order");
     test::leaveNothingOnOffer();
 }
 
@@ -72,7 +64,7 @@ const Tour kPanels("game_over", [](Stage& stage) {
     fallAndShoot(stage, "02_quest_alone");
     tourTheAirPost(stage);
 
-    finishWave();
+    test::finishQuestWave();
     GameData::dungeon.key_stamp = 0;
     fallAndShoot(stage, "08_cave_key_and_wave_reward");
     GameData::getCurrentQuestWave().reward_collected = true;
@@ -129,7 +121,9 @@ void tourTheSharePictures(Stage& stage) {
     const auto [part, name] = GameData::unlockSkin(/*fromCave=*/false);
     shootPicture<ObjectUIFullScreenGameOverShareGameplay>(stage, "1_run");
     shootPicture<ObjectUIFullScreenGameOverShareItem>(stage, "2_item", /*dungeon=*/false, part, name);
-    shootPicture<ObjectUIFullScreenGameOverShareItem>(stage, "3_gems", /*dungeon=*/true, 200);
+    shootPicture<ObjectUIFullScreenGameOverShareItem>(stage, "3_gems", /*dungeon=*/true, 120);
+    const auto [cavePart, caveName] = GameData::unlockSkin(/*fromCave=*/true);
+    shootPicture<ObjectUIFullScreenGameOverShareItem>(stage, "4_cave_item", /*dungeon=*/true, cavePart, caveName);
 }
 
 const Tour kSharePictures("share_picture", tourTheSharePictures, Tour::Sizes::First);

@@ -59,14 +59,25 @@ const Tour kDailyChest("daily_chest", [](Stage& stage) {
     stage.shootAfter(3, "5_second_open");
 });
 
-const Tour kMountainChest("mountain_chest", [](Stage& stage) {
+void reachMountainChest(Stage& stage) {
     stage.launchToMenu();
     stage.require(stage.climber.climbToTop(), "the top");
     stage.awaitNode<LayerUIFullscreenMountainBox>();
-    stage.shootAfter(5.2f, "1_offer");
+    stage.advance(5.2f);
+}
+
+const Tour kMountainChest("mountain_chest", [](Stage& stage) {
+    reachMountainChest(stage);
+    stage.shoot("1_offer");
     stage.tapPicture("button_mountain_chest", 1.1f);
     stage.shoot("2_burst");
     stage.shootAfter(1.2f, "3_loot");
+});
+
+const Tour kMountainChestDeclined("mountain_chest_declined", [](Stage& stage) {
+    reachMountainChest(stage);
+    stage.tap(test::findText("NO THANKS"));
+    stage.shootAfter(0.8f, "1_dropping");
 });
 
 const Tour kParcel("parcel", [](Stage& stage) {

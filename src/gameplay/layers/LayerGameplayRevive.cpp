@@ -5,10 +5,10 @@
 #include "game_state/Placements.h"
 #include "gameplay/objects/Motions.h"
 #include "gameplay/objects/Style.h"
+#include "screens/framework/Backdrops.h"
 #include "screens/framework/Blink.h"
 #include "screens/framework/Feedback.h"
 #include "screens/framework/Rewards.h"
-#include "toolkit/core/Device.h"
 #include "toolkit/core/NodeActions.h"
 #include "toolkit/core/ZOrder.h"
 #include "toolkit/media/BRVSound.h"
@@ -30,9 +30,7 @@ constexpr const char* kTickingSound = "sfx_revive_timer";
 } // namespace
 
 void LayerGameplayRevive::show(int number) {
-    prepare(brv::getDeviceSize());
-    background_button->setColor(colors::kDim);
-    fadeUp(background_button, 0.2f, 0, 204);
+    prepareDimmed(this, 0.2f);
     playSound("sfx_revive_appear");
 
     _free = GameData::general.free_revive;

@@ -41,6 +41,12 @@ void fadeUp(Node* node, float seconds, float delay, std::uint8_t opacity) {
     node->runAction(sequence({engine::delay(delay), softFade(seconds, opacity)}));
 }
 
+Action heartbeat(float scale, float swell, float seconds) {
+    return repeat(
+        sequence({scaleTo(seconds, swell * scale).eased(ease::sineOut), scaleTo(seconds, scale).eased(ease::sineOut)}),
+        2);
+}
+
 void spin(Node* node, float secondsPerTurn, float degrees) {
     node->runAction(forever(rotateBy(secondsPerTurn, degrees)));
 }

@@ -22,6 +22,8 @@ engine::Action softFade(float seconds, std::uint8_t opacity);
 /// Makes the node transparent, then fades it softly to `opacity`.
 void fadeUp(engine::Node* node, float seconds, float delay = 0, std::uint8_t opacity = 255);
 
+/// Swells from `scale` to `swell` times that and back, twice, taking `seconds` each way.
+engine::Action heartbeat(float scale, float swell, float seconds);
 /// Turns the node for ever; clockwise unless `degrees` is negative.
 void spin(engine::Node* node, float secondsPerTurn, float degrees = 360);
 /// Moves the node by `offset` and back for ever, taking `seconds` each way.

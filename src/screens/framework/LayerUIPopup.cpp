@@ -2,6 +2,7 @@
 
 #include "gameplay/objects/Motions.h"
 #include "gameplay/objects/Style.h"
+#include "screens/framework/Pictures.h"
 
 using namespace engine;
 
@@ -32,7 +33,7 @@ void LayerUIPopup::addPanel() {
 
     const Size panel = _popup->getContentSize();
     auto* close =
-        brv::addButton(_popup, "ui/buttons/button_close.png",
+        brv::addButton(_popup, pictures::kCloseButton,
                        {.at = {0.97f * panel.width, panel.height - 0.03f * panel.width}, .width = 0.12f * panel.width},
                        [this] { buttonPressBack(); });
     close->setTouchScale(kCloseTouchScale);

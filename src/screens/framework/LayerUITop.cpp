@@ -4,6 +4,7 @@
 #include "game_state/GameData.h"
 #include "gameplay/objects/Motions.h"
 #include "gameplay/objects/Style.h"
+#include "screens/framework/Backdrops.h"
 #include "screens/framework/Feedback.h"
 #include "screens/framework/TopEdge.h"
 

@@ -2,20 +2,19 @@
 
 #include "game_state/GameData.h"
 #include "gameplay/objects/Style.h"
+#include "screens/framework/Backdrops.h"
 #include "screens/framework/Feedback.h"
+#include "screens/framework/Pictures.h"
 #include "screens/framework/Rewards.h"
 #include "screens/framework/Sparkles.h"
 #include "screens/framework/TopEdge.h"
 #include "toolkit/core/FlyingObjects.h"
 #include "toolkit/core/NodeActions.h"
 
-#include <limits>
-
 using namespace engine;
 
 namespace {
 
-constexpr const char* kGemPicture = "ui/ui_gem.png";
 constexpr int kPieceZ = 10;
 constexpr int kMostFlyingGems = 200;
 constexpr float kCountSoundGapSeconds = 0.1f;
@@ -23,11 +22,6 @@ constexpr float kPopSeconds = 0.05f;
 // On a narrow screen a long total shrinks to keep clear of the title. Both are shares of the screen's height.
 constexpr float kTitleReach = 0.115f;
 constexpr float kLeastRoom = 0.045f;
-
-int addWithoutOverflow(int total, int delta) {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{total} + delta, Limits::min(), Limits::max()));
-}
 
 void pop(Node* icon, float height) {
     fitHeight(icon, height);
@@ -47,15 +41,14 @@ void LayerUITopGems::prepare() {
 
 void LayerUITopGems::updateGems(int delta, const Vec2& from) {
     const int before = GameData::general.gems;
-    GameData::general.gems = addWithoutOverflow(before, delta);
-    GameData::save();
+    bookGems(delta);
 
     if (delta < 1) {
         _gems_in_flight = 0;
         return showTotal();
     }
     _gems_in_flight += GameData::general.gems - before;
-    brv::flyObjectsFromTo(this, kGemPicture, /*zOrder=*/0, kCornerIconHeight * getContentSize().height, kWhite, from,
+    brv::flyObjectsFromTo(this, pictures::kGem, /*zOrder=*/0, kCornerIconHeight * getContentSize().height, kWhite, from,
                           worldPositionOf(_gem), delta, kMostFlyingGems, /*rotate=*/true, /*fade=*/false,
                           /*shrink=*/false, /*onLaunch=*/nullptr, [this](int share) { land(share); });
 }
@@ -70,7 +63,7 @@ void LayerUITopGems::addGem() {
     corner.at.x = getContentSize().width - corner.at.x;
     corner.anchor.x = 1;
     corner.z = kPieceZ;
-    _gem = brv::addButton(this, kGemPicture, corner, [this] { buttonPressGem(); });
+    _gem = brv::addButton(this, pictures::kGem, corner, [this] { buttonPressGem(); });
     _gem->setTouchScale(kCornerTouchScale);
     _group.add(_gem);
 

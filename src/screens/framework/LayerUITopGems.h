@@ -13,7 +13,7 @@ protected:
     ~LayerUITopGemsDelegate() = default;
 };
 
-/// The gem counter in the top right corner, and the one place where gems are booked.
+/// The gem counter in the top right corner, through which the scenes book every gem won or spent.
 class LayerUITopGems : public brv::BRVNodeLayer {
 public:
     void prepare();

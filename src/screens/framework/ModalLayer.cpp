@@ -2,6 +2,7 @@
 
 #include "gameplay/objects/Motions.h"
 #include "gameplay/objects/Style.h"
+#include "screens/framework/Backdrops.h"
 #include "screens/framework/Feedback.h"
 #include "toolkit/core/Device.h"
 
@@ -12,7 +13,6 @@ using namespace engine;
 namespace {
 constexpr int kDimTag = 143;
 constexpr float kDimSeconds = 0.4f;
-constexpr std::uint8_t kDimOpacity = 204;
 } // namespace
 
 void ModalLayer::buttonPressBack() {

@@ -6,6 +6,9 @@
 /// Reports gems won, or spent if negative, and the world position that they fly from.
 using GemsCallback = engine::Callback<int, const engine::Vec2&>;
 
+/// Adds to the player's gems, short of overflowing, and saves. It shows nothing: that takes the gems bar.
+void bookGems(int delta);
+
 /// Where the node's anchor point lies in world space.
 engine::Vec2 worldPositionOf(const engine::Node* node);
 

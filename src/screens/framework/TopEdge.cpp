@@ -13,8 +13,3 @@ brv::SpriteLayout topLeftCorner(float drop) {
             .height = kCornerIconHeight * height,
             .centre = true};
 }
-
-void prepareSeeThrough(brv::BRVNodeLayer* layer) {
-    layer->prepare(brv::getDeviceSize());
-    layer->background_button->setTouchEnabled(false);
-}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/widgets/BRVNodeLayer.h"
+#include "toolkit/widgets/Builders.h"
 
 // What stands along the top edge of the screen keeps to one size and margin, both shares of the screen's height.
 
@@ -18,6 +18,3 @@ float notchHeight();
 
 /// An icon's place in the top left corner of a layer as large as the device, `drop` pixels lower.
 brv::SpriteLayout topLeftCorner(float drop = 0);
-
-/// Prepares a layer that lies over the climb and lets through every touch that misses its buttons.
-void prepareSeeThrough(brv::BRVNodeLayer* layer);

@@ -3,6 +3,7 @@
 #include "game_state/GameData.h"
 #include "gameplay/objects/Style.h"
 #include "screens/framework/Blink.h"
+#include "screens/framework/Pictures.h"
 #include "screens/game_over/Offers.h"
 #include "toolkit/core/Layout.h"
 
@@ -49,7 +50,7 @@ void AirPostButton::showOrder() {
 void AirPostButton::showVideo() {
     const Size size = getContentSize();
     _marks.push_back(
-        brv::addSprite(this, "ui/icon_video.png",
+        brv::addSprite(this, pictures::kVideoIcon,
                        {.at = size.at(0.2f, 0.5f), .height = 0.475f * size.height, .color = colors::kDarkGreen}));
     addText("GET NOW", 0.4f, size.at(0.6f, 0.5f));
 }
@@ -57,7 +58,7 @@ void AirPostButton::showVideo() {
 void AirPostButton::showSpeedUp() {
     const Size size = getContentSize();
     _affordable = GameData::general.gems >= kSpeedUpPrice;
-    Sprite* gem = brv::addSprite(this, "ui/ui_gem.png", {.height = 0.55f * size.height});
+    Sprite* gem = brv::addSprite(this, pictures::kGem, {.height = 0.55f * size.height});
     brv::centerObjectsOnPositionX(size.at(0.35f, 0.5f), 0.01f * size.width,
                                   {gem, addText("x", 0.33f), addText(std::to_string(kSpeedUpPrice), 0.55f)});
     _arrows = brv::addSprite(this, _affordable ? kArrows : "gameover/postage/airpost_button_fast_2.png",

@@ -2,6 +2,7 @@
 
 #include "game_state/GameData.h"
 #include "game_state/Placements.h"
+#include "screens/framework/Caves.h"
 #include "screens/framework/Rewards.h"
 #include "screens/game_over/Offers.h"
 #include "screens/game_over/SocialNetworks.h"
@@ -19,14 +20,6 @@ constexpr double kFollowBeforeShareChance = 0.3;
 constexpr float kGoodRunShare = 0.8f;
 constexpr float kGoodRunShareOfHighBest = 0.7f;
 constexpr int kHighBest = 120;
-
-bool isCaveOnOffer() {
-    switch (GameData::dungeon.state) {
-    case GameData::DUNGEON::CLOSED: return GameData::getTimeLeftForDungeonKey() == 0;
-    case GameData::DUNGEON::STARTED: return GameData::getTimeLeftForDungeon() > 0;
-    default: return false;
-    }
-}
 
 bool isGoodRun(const GameOverFacts& facts) {
     const auto score = static_cast<float>(facts.score);
@@ -72,7 +65,7 @@ GameOverFacts GameOverFacts::gather(int score) {
         .allFollowed = unfollowedNetworks().empty(),
         .post = GameData::areMoreSkinsAvailable(/*withDungeon=*/false) &&
                 (GameData::items.new_item_purchased || GameData::general.gems >= kParcelPrice),
-        .cave = isCaveOnOffer(),
+        .cave = GameData::dungeon.state != GameData::DUNGEON::OPEN && canEnterCave(),
         .chestReady = GameData::getTimeLeftForGift() == 0,
         .questDone = GameData::getCurrentQuest().completed,
         .video = isVideoAvailable(placements::kGameOverGems),

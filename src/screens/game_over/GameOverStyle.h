@@ -5,9 +5,6 @@
 /// As a share of the content's width.
 constexpr float kPanelWidth = 0.88f;
 
-constexpr const char* kRestartPicture = "ui/buttons/button_restart.png";
-constexpr const char* kSharePicture = "ui/buttons/button_share_small_0.png";
-
 namespace colors {
 /// Texts and icons of the quest and follow panels.
 constexpr engine::Color3 kPanelGreen{0, 104, 35};

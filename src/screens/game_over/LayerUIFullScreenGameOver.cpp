@@ -6,8 +6,8 @@
 #include "game_state/GameUtil.h"
 #include "screens/framework/Blink.h"
 #include "screens/framework/Feedback.h"
+#include "screens/framework/Pictures.h"
 #include "screens/framework/Sharing.h"
-#include "screens/game_over/GameOverStyle.h"
 #include "screens/game_over/ObjectUIFullScreenGameOverShareGameplay.h"
 #include "screens/game_over/ShareIntro.h"
 #include "toolkit/core/BRVExtPlatform.h"
@@ -66,9 +66,9 @@ void LayerUIFullScreenGameOver::showButtons(bool show) {
 }
 
 void LayerUIFullScreenGameOver::addButtons() {
-    const RowButton restart{kRestartPicture, [this] { buttonPressRestart(); }};
+    const RowButton restart{pictures::kRestartButton, [this] { buttonPressRestart(); }};
     const RowButton leaderboards{"ui/buttons/button_leaderboards.png", [this] { buttonPressLeaderboards(); }};
-    const RowButton share{kSharePicture, [this] { buttonPressShare(); }};
+    const RowButton share{pictures::kShareButton, [this] { buttonPressShare(); }};
     const RowButton rate{"ui/buttons/button_rate.png", [this] { buttonPressRate(); }};
     _row = addButtonRow(content_node, restart, leaderboards, brv::chance(kShareBeforeRateChance) ? share : rate);
 
@@ -106,5 +106,5 @@ void LayerUIFullScreenGameOver::buttonPressShare() {
     auto* picture = add<ObjectUIFullScreenGameOverShareGameplay>(brv::kTopmost);
     picture->prepare();
     sharePicture(picture, "Can you beat my score?", [] { brv::BRVExtPlatform::setOnShareEventCallback(recordShare); });
-    stopBlinking(_row.right, kSharePicture);
+    stopBlinking(_row.right, pictures::kShareButton);
 }

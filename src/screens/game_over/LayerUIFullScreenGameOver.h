@@ -75,6 +75,8 @@ private:
     static constexpr Slot kMiddleSlot{0.5f, 0.5f};
     static constexpr Slot kLowerSlot{0.48f, 1};
 
+    void onExit() override;
+
     void showBuiltParts(bool show);
     void addButtons();
 

@@ -4,6 +4,7 @@
 #include "gameplay/objects/Style.h"
 #include "screens/framework/ButtonRow.h"
 #include "screens/framework/Feedback.h"
+#include "screens/framework/Pictures.h"
 #include "screens/framework/TopEdge.h"
 #include "screens/game_over/GameOverStyle.h"
 #include "screens/game_over/ObjectUIFullScreenGameOverDungeonInfo.h"
@@ -34,7 +35,7 @@ void LayerUIFullScreenGameOverDungeon::showButtons(bool show) {
 }
 
 void LayerUIFullScreenGameOverDungeon::addButtons() {
-    _main_button = addMainButton(content_node, {kRestartPicture, [this] { buttonPressRestart(); }});
+    _main_button = addMainButton(content_node, {pictures::kRestartButton, [this] { buttonPressRestart(); }});
     _leave_button = brv::addButton(this, "gameover_dungeon/button_over_leave_top.png", topLeftCorner(notchHeight()),
                                    [this] { buttonPressLeave(); });
 

@@ -188,15 +188,24 @@ void LayerUIFullScreenGameOver::addFollow() {
     addPanel(_follow, kMiddleSlot, random::pick(networks));
     _follow->setOnFollow([this](int network) {
         followNetwork(network);
-        _follow_reward_due = true;
-        brv::runDelayedCallback(this, kFollowRewardDelay, [this] { payForFollow(); });
+        // A press on the panel as it leaves earns nothing more.
+        _follow_reward_due = static_cast<bool>(_follow);
+        brv::runDelayedCallback(this, kFollowRewardDelay, [this] {
+            playSound("sfx_social_collect");
+            payForFollow();
+        });
     });
 }
 
 void LayerUIFullScreenGameOver::payForFollow() {
     if (!_follow || !std::exchange(_follow_reward_due, false))
         return;
-    playSound("sfx_social_collect");
     _on_gain_gems(kFollowReward, worldPositionOf(_follow.get()));
     showFollow(false, /*forget=*/true);
+}
+
+void LayerUIFullScreenGameOver::onExit() {
+    // The program is ending between a follow and its reward, too late for the gems bar.
+    if (std::exchange(_follow_reward_due, false))
+        bookGems(kFollowReward);
 }

@@ -2,8 +2,8 @@
 
 #include "game_state/GameData.h"
 #include "gameplay/objects/Style.h"
+#include "screens/framework/Caves.h"
 #include "screens/framework/Countdown.h"
-#include "screens/framework/SpecialBox.h"
 
 using namespace engine;
 
@@ -15,24 +15,16 @@ void ObjectUIFullScreenGameOverDungeonInfo::prepare() {
     const Size size = getContentSize();
     addSpecialBox(this, size.at(0.5f, 0.56f), 0.55f * size.width, /*tabLift=*/0.1f);
     addTexts();
-    brv::addSprite(this, "",
-                   {.at = size.at(0.5f, 0.3f),
-                    .width = 0.8f * size.width,
-                    .height = 0.01f * size.width,
-                    .color = colors::kDarkGreen});
+    addDivider(this, 0.3f * size.height, 0.8f);
 }
 
 // The stand-in texts give each label the height of one line, until the first update.
 void ObjectUIFullScreenGameOverDungeonInfo::addTexts() {
     const Size size = getContentSize();
-    const auto addBelow = [&](const Node* above, float gap, const std::string& text, float fontSize, Color3 color) {
-        const Vec2 top{0.5f * size.width, above->getBoundingBox().minY() - gap * size.width};
-        return addLabel(this, text, {.at = top, .anchor = {0.5f, 1}, .size = fontSize * size.width, .color = color});
-    };
     _title =
         addLabel(this, "TITLE TEXT", {.at = size.centre(), .size = 0.06f * size.width, .color = colors::kDarkGreen});
-    _big_title = addBelow(_title, 0.02f, "BIG TITLE TEXT", 0.14f, colors::kDarkGreen);
-    _text = addBelow(_big_title, 0.06f, "loads of text", 0.06f, colors::kBlue);
+    _big_title = addTextBelow(_title, 0.02f, "BIG TITLE TEXT", 0.14f, colors::kDarkGreen);
+    _text = addTextBelow(_big_title, 0.06f, "loads of text", 0.06f, colors::kBlue);
 }
 
 void ObjectUIFullScreenGameOverDungeonInfo::update(float) {

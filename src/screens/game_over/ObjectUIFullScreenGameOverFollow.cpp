@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "gameplay/objects/Style.h"
 #include "screens/framework/Blink.h"
+#include "screens/framework/Pictures.h"
 #include "screens/game_over/GameOverStyle.h"
 #include "screens/game_over/Offers.h"
 #include "screens/game_over/SocialNetworks.h"
@@ -23,7 +24,7 @@ void ObjectUIFullScreenGameOverFollow::addOffer() {
     const LabelLayout style{.anchor = kCapitalsAnchor, .size = 0.2f * size.height, .color = colors::kPanelGreen};
     brv::centerObjectsOnPositionX(size.at(0.7f, 0.7f), 0.04f * size.height,
                                   {addLabel(this, "GET", style),
-                                   brv::addSprite(this, "ui/ui_gem.png", {.height = 0.2f * size.height}),
+                                   brv::addSprite(this, pictures::kGem, {.height = 0.2f * size.height}),
                                    addLabel(this, format("+%d", kFollowReward), style)});
 }
 

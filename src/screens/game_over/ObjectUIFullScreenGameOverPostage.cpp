@@ -35,10 +35,7 @@ brv::SpriteLayout inWindow(Size panel, int z, float heightShare = 1) {
 }
 
 void pulse(Node* parcel) {
-    const float scale = parcel->getScale();
-    const Action beat =
-        sequence({scaleTo(0.15f, 1.12f * scale).eased(ease::sineOut), scaleTo(0.15f, scale).eased(ease::sineOut)});
-    parcel->runAction(forever(sequence({delay(2), repeat(beat, 2)})));
+    parcel->runAction(forever(sequence({delay(2), heartbeat(parcel->getScale(), 1.12f, 0.15f)})));
 }
 
 } // namespace

@@ -6,7 +6,8 @@
 #include "screens/framework/Blink.h"
 #include "screens/framework/Countdown.h"
 #include "screens/framework/Feedback.h"
-#include "screens/framework/QuestText.h"
+#include "screens/framework/Pictures.h"
+#include "screens/framework/Quests.h"
 #include "screens/game_over/GameOverStyle.h"
 #include "toolkit/core/Layout.h"
 #include "toolkit/core/NodeActions.h"
@@ -43,11 +44,6 @@ Sprite* addIcon(Node* panel, const std::string& picture, float heightShare, Colo
         {.at = size.at(0.08f, 0.5f), .anchor = {0, 0.5f}, .height = heightShare * size.height, .color = tint});
 }
 
-bool isWaveRewardWaiting() {
-    const auto& wave = GameData::getCurrentQuestWave();
-    return wave.reward_available && !wave.reward_collected;
-}
-
 } // namespace
 
 void QuestPanel::prepare(float width, int progressStart) {
@@ -69,7 +65,7 @@ void QuestPanel::prepare(float width, int progressStart) {
 void QuestPanel::showWaveDone() {
     addTexts(addIcon(this, "gameover/quests/quest_flag.png", 0.35f),
              format("WAVE %d\nDONE!", GameData::quests.wave_index + 1));
-    if (isWaveRewardWaiting())
+    if (isWaveBonusWaiting())
         addRewardButton();
     completeSoon();
 }
@@ -139,12 +135,12 @@ void QuestPanel::celebrate() {
 Node* QuestPanel::addRewardButton(float blinkDelay) {
     const Size size = getContentSize();
     const std::string picture = "gameover/quests/button_0.png";
-    auto* button = brv::addButton(
-        this, picture, {.at = size.at(0.9f, 0.5f), .anchor = {1, 0.5f}, .height = 0.45f * size.height, .centre = true},
-        [this] { buttonPressReward(); });
+    auto* button =
+        brv::addButton(this, picture, {.at = size.at(0.9f, 0.5f), .anchor = {1, 0.5f}, .height = 0.45f * size.height},
+                       [this] { buttonPressReward(); });
 
     const Size inside = button->getContentSize();
-    Sprite* gem = brv::addSprite(button, "ui/ui_gem.png", {.width = 0.2f * inside.width});
+    Sprite* gem = brv::addSprite(button, pictures::kGem, {.width = 0.2f * inside.width});
     Label* text = addLabel(button, "REWARD",
                            {.anchor = {0.5f, 0.64f}, .size = 0.45f * inside.height, .color = colors::kPanelGreen});
     brv::centerObjectsOnPositionX(inside.centre(), 0.08f * inside.height, {gem, text});
@@ -163,14 +159,12 @@ void QuestPanel::completeSoon() {
 }
 
 void QuestPanel::update(float) {
-    if (!_progress_label || !GameData::getCurrentQuestWaveComplete() || isWaveRewardWaiting())
+    if (!_progress_label || !GameData::getCurrentQuestWaveComplete() || isWaveBonusWaiting())
         return;
-    if (const auto left = GameData::getTimeLeftForQuestWave(); left > 0)
-        return _progress_label->setString("NEXT WAVE IN:\n" + hoursCountdown(left));
-
-    GameData::increaseWaveIndex();
-    GameData::save();
-    prepare(_width, /*progressStart=*/0);
+    if (startNextWaveIfDue())
+        prepare(_width, /*progressStart=*/0);
+    else
+        _progress_label->setString("NEXT WAVE IN:\n" + hoursCountdown(GameData::getTimeLeftForQuestWave()));
 }
 
 void QuestPanel::buttonPressReward() {

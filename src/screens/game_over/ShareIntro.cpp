@@ -3,7 +3,7 @@
 #include "gameplay/objects/Motions.h"
 #include "gameplay/objects/Style.h"
 #include "screens/framework/Blink.h"
-#include "screens/game_over/GameOverStyle.h"
+#include "screens/framework/Pictures.h"
 #include "screens/game_over/ObjectUIFullScreenGameOverShareGameplay.h"
 
 using namespace engine;
@@ -48,10 +48,8 @@ Node* addFramedPicture(Node* content, Vec2 at) {
 }
 
 Action showOff(float scale) {
-    const Action pulse =
-        sequence({scaleTo(0.12f, 1.08f * scale).eased(ease::sineOut), scaleTo(0.12f, scale).eased(ease::sineOut)});
-    const Action heartbeat = sequence({repeat(pulse, 2), delay(0.4f)});
-    return sequence({delay(0.2f), rotateTo(0.2f, -9).eased(ease::sineOut), delay(0.2f), repeat(heartbeat, 2)});
+    const Action beatAndRest = sequence({heartbeat(scale, 1.08f, 0.12f), delay(0.4f)});
+    return sequence({delay(0.2f), rotateTo(0.2f, -9).eased(ease::sineOut), delay(0.2f), repeat(beatAndRest, 2)});
 }
 
 void flyInto(Node* frame, const Node* button) {
@@ -73,8 +71,8 @@ void addRing(Node* button, const std::string& picture, float widthShare) {
 void highlight(Sprite* button) {
     addRing(button, "gameover/share/circle_0.png", 0.8f);
     addRing(button, "gameover/share/circle_1.png", 0.6f);
-    button->setTexture(kSharePicture);
-    blinkPicture(button, kSharePicture, "ui/buttons/button_share_small_1.png");
+    button->setTexture(pictures::kShareButton);
+    blinkPicture(button, pictures::kShareButton, "ui/buttons/button_share_small_1.png");
 }
 
 void swallowPicture(Sprite* button) {

@@ -3,8 +3,9 @@
 #include "game_state/ProductSettings.h"
 #include "gameplay/objects/Motions.h"
 #include "gameplay/objects/Style.h"
+#include "screens/framework/Backdrops.h"
+#include "screens/framework/Pictures.h"
 #include "toolkit/core/BRVExtPlatform.h"
-#include "toolkit/core/Device.h"
 #include "toolkit/core/Layout.h"
 #include "toolkit/core/NodeActions.h"
 
@@ -24,7 +25,7 @@ constexpr float kExitSeconds = 0.4f;
 constexpr float kCloseDelaySeconds = 1.7f;
 constexpr float kThanksSeconds = 0.7f;
 
-constexpr std::uint8_t kDimOpacity = 102;
+constexpr std::uint8_t kLightDimOpacity = 102;
 constexpr Color3 kTitleColor{0, 81, 35};
 constexpr Color3 kPromptColor{43, 142, 189};
 constexpr Color3 kThanksColor{251, 219, 115};
@@ -42,10 +43,8 @@ void fadeAway(Node* root, float seconds) {
 } // namespace
 
 void LayerUIFullScreenRate::show() {
-    prepare(brv::getDeviceSize());
-    background_button->setColor(colors::kDim);
+    prepareDimmed(this, kQuickFadeSeconds, kLightDimOpacity);
     background_button->setTag(kOwnFadeTag);
-    fadeUp(background_button, kQuickFadeSeconds, 0, kDimOpacity);
 
     addPanel();
     addStars();
@@ -158,7 +157,7 @@ void LayerUIFullScreenRate::addRateButton() {
 void LayerUIFullScreenRate::addCloseButton() {
     const Size panel = _popup->getContentSize();
     const float inset = 0.03f * panel.height;
-    auto* close = brv::addButton(_popup, "ui/buttons/button_close.png",
+    auto* close = brv::addButton(_popup, pictures::kCloseButton,
                                  {.at = panel.at(1, 1) - Vec2{inset, inset}, .height = 0.1f * panel.height, .z = 5},
                                  [this] { hide(); });
     close->setTouchEnabled(false);

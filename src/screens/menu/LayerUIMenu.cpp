@@ -5,9 +5,12 @@
 #include "gameplay/objects/MetersBanners.h"
 #include "gameplay/objects/ObjectTap.h"
 #include "gameplay/objects/Style.h"
+#include "screens/framework/Backdrops.h"
 #include "screens/framework/Blink.h"
+#include "screens/framework/Caves.h"
 #include "screens/framework/Countdown.h"
 #include "screens/framework/Feedback.h"
+#include "screens/framework/Pictures.h"
 #include "screens/framework/TopEdge.h"
 #include "toolkit/core/NodeActions.h"
 #include "toolkit/core/ZOrder.h"
@@ -25,19 +28,8 @@ constexpr float kFlyInSeconds = 0.25f;
 constexpr float kRowDelaySeconds = 0.08f;
 
 bool isQuestRewardWaiting() {
-    const bool waveComplete = GameData::getCurrentQuestWaveComplete();
-    const bool questComplete = GameData::getCurrentQuestComplete();
-    const auto& wave = GameData::getCurrentQuestWave();
-    return !wave.reward_collected && ((waveComplete && wave.reward_available) || questComplete);
-}
-
-bool canEnterCave() {
-    switch (GameData::dungeon.state) {
-    case GameData::DUNGEON::OPEN: return true;
-    case GameData::DUNGEON::CLOSED: return GameData::getTimeLeftForDungeonKey() == 0;
-    case GameData::DUNGEON::STARTED: return GameData::getTimeLeftForDungeon() > 0;
-    }
-    return false;
+    // The last quest of a finished wave stays complete, so this covers the wave's bonus too.
+    return GameData::getCurrentQuestComplete() && !GameData::getCurrentQuestWave().reward_collected;
 }
 
 bool isServerTimeKnown() {
@@ -109,7 +101,7 @@ void LayerUIMenu::addButtons() {
     _quests = addMenuButton(kQuestsPicture, Side::Left, 0, &LayerUIMenu::buttonPressQuests);
     addMenuButton("ui/buttons/button_progress.png", Side::Left, 1, &LayerUIMenu::buttonPressProgress);
     addMenuButton("ui/buttons/button_shop_1.png", Side::Left, 2, &LayerUIMenu::buttonPressShop);
-    addMenuButton("ui/buttons/button_customize_0.png", Side::Right, 0, &LayerUIMenu::buttonPressCustom);
+    addMenuButton(pictures::kCustomizeButton, Side::Right, 0, &LayerUIMenu::buttonPressCustom);
     _gift = addMenuButton(kGiftOfflinePicture, Side::Right, 1, &LayerUIMenu::buttonPressGift);
     _dungeons = addMenuButton(kCavePicture, Side::Right, 2, &LayerUIMenu::buttonPressDungeons);
 
@@ -166,8 +158,8 @@ void LayerUIMenu::showGiftCountdown(std::int64_t secondsLeft) {
         const Size button = _gift->getContentSize();
         _gift_label = addLabel(
             _gift, "", {.at = button.at(0.5f, 0.25f), .size = 0.18f * button.height, .color = kGiftCountdownColor});
+        stopBlinking(_gift, "ui/buttons/button_gem_off.png");
     }
-    stopBlinking(_gift, "ui/buttons/button_gem_off.png");
     _gift_label->setString(hoursCountdown(secondsLeft));
 }
 

@@ -37,9 +37,9 @@ void ObjectUIFullScreenProgressCell::prepare() {
     _share_button = nullptr;
 
     if (_final_top)
-        addPaper(kTopEdge);
+        prepareFinalTop();
     if (_final_bottom)
-        addPaper(kBottomEdge);
+        prepareFinalBot();
     if (!_final_top && !_final_bottom)
         addPaper(random::integer(kFirstPlainStrip, kLastPlainStrip));
 
@@ -101,6 +101,14 @@ void ObjectUIFullScreenProgressCell::addMountain(const Mountain& mountain, float
                           .size = 0.1f * row.height,
                           .color = climbed ? colors::kDarkGreen : kInProgressColor});
     }
+}
+
+void ObjectUIFullScreenProgressCell::prepareFinalTop() {
+    addPaper(kTopEdge);
+}
+
+void ObjectUIFullScreenProgressCell::prepareFinalBot() {
+    addPaper(kBottomEdge);
 }
 
 void ObjectUIFullScreenProgressCell::prepareShare() {

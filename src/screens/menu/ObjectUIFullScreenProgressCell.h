@@ -49,6 +49,8 @@ private:
     void addPaper(int part);
     void addRecord(const std::string& caption, std::int64_t value, engine::Color3 color);
     void addMountain(const Mountain& mountain, float x);
+    void prepareFinalTop();
+    void prepareFinalBot();
     void prepareShare();
     void prepareMountains();
     void prepareHighscore();

@@ -5,6 +5,7 @@
 #include "gameplay/objects/Style.h"
 #include "screens/framework/ButtonRow.h"
 #include "screens/framework/Feedback.h"
+#include "screens/framework/Pictures.h"
 #include "screens/framework/Rewards.h"
 #include "screens/framework/Sharing.h"
 #include "screens/framework/Skins.h"
@@ -128,9 +129,9 @@ void BoxBreakingScreen::addBeams() {
 }
 
 void BoxBreakingScreen::announcePrize() {
-    addButtonRow(content_node, {"ui/buttons/button_play.png", [this] { buttonPressPlay(); }},
-                 {"ui/buttons/button_share_small_0.png", [this] { buttonPressShare(); }},
-                 {"ui/buttons/button_customize_0.png", [this] { buttonPressCustomize(); }})
+    addButtonRow(content_node, {pictures::kPlayButton, [this] { buttonPressPlay(); }},
+                 {pictures::kShareButton, [this] { buttonPressShare(); }},
+                 {pictures::kCustomizeButton, [this] { buttonPressCustomize(); }})
         .flyUp();
 
     const std::string text = _gems > 0 ? format("+%d GEMS!", _gems) : skins::newPartTitle(_part);

@@ -9,12 +9,12 @@
 #include "publisher_kit/Orvix.h"
 #include "screens/framework/Blink.h"
 #include "screens/framework/Feedback.h"
+#include "screens/framework/Pictures.h"
 #include "screens/rewards/Prizes.h"
 #include "toolkit/core/BRVTimeTracker.h"
 #include "toolkit/core/Decorations.h"
 #include "toolkit/core/Layout.h"
 #include "toolkit/core/NodeActions.h"
-#include "toolkit/media/BRVSpineCache.h"
 
 #include <array>
 
@@ -79,11 +79,8 @@ void LayerUIFullScreenGift::buttonPressVideo() {
 
 SkeletonNode* LayerUIFullScreenGift::addChestSkeleton(int z) {
     const Size area = content_node->getContentSize();
-    SkeletonNode* skeleton = brv::BRVSpineCache::getInstance().getSkeletonAnimation("free_gift", /*binary=*/false);
-    content_node->addChild(skeleton, z);
-    skeleton->update(0);
+    SkeletonNode* skeleton = addPrizeSkeleton(content_node, "free_gift", /*binary=*/false, 0.35f * area.height, z);
     skeleton->setPosition(area.at(0.5f, 0.35f));
-    fitHeight(skeleton, 0.35f * area.height);
     return skeleton;
 }
 
@@ -146,7 +143,7 @@ void LayerUIFullScreenGift::showButtons() {
     ADManager::getInstance().showInterstitial(placements::kDailyChestOpen);
 
     const Size area = content_node->getContentSize();
-    _play_button = brv::addButton(content_node, "ui/buttons/button_play.png",
+    _play_button = brv::addButton(content_node, pictures::kPlayButton,
                                   {.at = area.at(0.5f, 0.2f), .height = 0.12f * area.height}, [this] {
                                       ADManager::getInstance().showInterstitial(placements::kDailyChestPlayButton);
                                       buttonPressBack();

@@ -4,7 +4,7 @@
 #include "gameplay/objects/Style.h"
 #include "screens/framework/Feedback.h"
 #include "screens/framework/Skins.h"
-#include "toolkit/media/BRVSpineCache.h"
+#include "screens/rewards/Prizes.h"
 
 using namespace engine;
 
@@ -27,11 +27,8 @@ void LayerUIFullScreenNewItem::buttonPressPlay() {
 
 void LayerUIFullScreenNewItem::addParcel() {
     const Size area = content_node->getContentSize();
-    _box = brv::BRVSpineCache::getInstance().getSkeletonAnimation("Baloon_crate", /*binary=*/false);
-    content_node->addChild(_box);
-    _box->update(0);
+    _box = addPrizeSkeleton(content_node, "Baloon_crate", /*binary=*/false, 0.52f * area.height);
     _box->setPosition(area.centre());
-    fitHeight(_box, 0.52f * area.height);
     _box->setAnimation(0, "01_start", /*loop=*/false);
     _box->addAnimation(0, "02_idle", /*loop=*/true);
 }

@@ -1,9 +1,9 @@
 #include "screens/rewards/LayerUIFullScreenNewItemDungeon.h"
 
 #include "engine/core/Random.h"
+#include "gameplay/objects/LoopingSkeletons.h"
 #include "screens/framework/Feedback.h"
 #include "screens/framework/Skins.h"
-#include "screens/framework/SpecialBox.h"
 
 using namespace engine;
 

@@ -7,12 +7,11 @@
 #include "gameplay/objects/Motions.h"
 #include "gameplay/objects/Style.h"
 #include "publisher_kit/Orvix.h"
+#include "screens/framework/Backdrops.h"
 #include "screens/framework/Blink.h"
 #include "screens/framework/Rewards.h"
 #include "screens/rewards/Prizes.h"
-#include "toolkit/core/Device.h"
 #include "toolkit/core/NodeActions.h"
-#include "toolkit/media/BRVSpineCache.h"
 
 #include <array>
 #include <utility>
@@ -36,13 +35,11 @@ constexpr float kNoThanksDelay = 4.75f;
 } // namespace
 
 void LayerUIFullscreenMountainBox::show() {
-    prepare(brv::getDeviceSize());
+    prepareDimmed(this, 0.25f);
     selectChest();
     _reward =
         Orvix::getConfigInt(remote_keys::kTopChestReward) + ConfigManager::getInstance().getRandomMountainGiftBonus();
 
-    background_button->setColor(colors::kDim);
-    fadeUp(background_button, 0.25f, 0, 204);
     addChest();
     addVideoButton();
     addNoThanks();
@@ -73,10 +70,7 @@ void LayerUIFullscreenMountainBox::selectChest() {
 
 void LayerUIFullscreenMountainBox::addChest() {
     const Rect area = content_node->getBoundingBox();
-    _chest = brv::BRVSpineCache::getInstance().getSkeletonAnimation("mountain_chest_explosion", /*binary=*/true);
-    addChild(_chest, kChestZ);
-    _chest->update(0);
-    fitHeight(_chest, 0.5f * area.size.height);
+    _chest = addPrizeSkeleton(this, "mountain_chest_explosion", /*binary=*/true, 0.5f * area.size.height, kChestZ);
     _chest->setAnimation(0, "idle_" + _chest_color, /*loop=*/true);
 
     _chest->setPosition(belowScreen());

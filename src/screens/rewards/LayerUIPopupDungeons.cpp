@@ -11,10 +11,11 @@
 #include "gameplay/objects/Motions.h"
 #include "gameplay/objects/Style.h"
 #include "screens/framework/Blink.h"
+#include "screens/framework/Caves.h"
 #include "screens/framework/Countdown.h"
 #include "screens/framework/Feedback.h"
+#include "screens/framework/Pictures.h"
 #include "screens/framework/Rewards.h"
-#include "screens/framework/SpecialBox.h"
 #include "toolkit/core/Layout.h"
 #include "toolkit/media/BRVSound.h"
 
@@ -49,36 +50,31 @@ Label* addCaption(Node* button, const std::string& text, Color3 color) {
 } // namespace
 
 void LayerUIPopupDungeons::prepare() {
-    const State state = GameData::dungeon.state;
-    const bool closed = state == Cave::CLOSED;
+    _state = GameData::dungeon.state;
+    const bool closed = _state == Cave::CLOSED;
     _popup_file = "ui/dungeons/dungeon_popup.png";
     LayerUIPopup::prepare();
     scheduleUpdate();
 
     addTexts(closed, addCave(closed));
-    if (state != Cave::OPEN)
+    if (_state != Cave::OPEN)
         addClock();
 
     const Size panel = _popup->getContentSize();
     if (closed && isVideoAvailable(placements::kCaveSkipTime))
         brv::centerObjectsOnPositionX(panel.at(0.5f, 0.1f), 0.05f * panel.width, {addDeadGoButton(), addSkipButton()});
     else
-        addGoButton(state);
+        addGoButton();
 }
 
 void LayerUIPopupDungeons::update(float /*seconds*/) {
-    State& state = GameData::dungeon.state;
-    const bool closed = state == Cave::CLOSED;
-    if (!closed && state != Cave::STARTED)
-        return;
-
-    const std::int64_t left = closed ? GameData::getTimeLeftForDungeonKey() : GameData::getTimeLeftForDungeon();
-    if (left > 0)
-        return _timer->setString(closed ? hoursCountdown(left) : minutesCountdown(left));
-
-    state = closed ? Cave::OPEN : Cave::CLOSED;
-    GameData::save();
-    _on_change();
+    // The cave panel of a game over under this popup may have closed the cave first.
+    if (GameData::dungeon.state == _state)
+        runTimer();
+    if (GameData::dungeon.state != _state) {
+        unscheduleUpdate();
+        _on_change();
+    }
 }
 
 void LayerUIPopupDungeons::buttonPress(State state) {
@@ -87,6 +83,7 @@ void LayerUIPopupDungeons::buttonPress(State state) {
     playClick();
     if (state != Cave::STARTED)
         startNewCave();
+    _state = Cave::STARTED;
 
     brv::BRVSound::getInstance().setGlobalMusicFadeTime(0.1f);
     brv::BRVSound::getInstance().killAllMusic();
@@ -126,31 +123,20 @@ float LayerUIPopupDungeons::addCave(bool closed) {
 
 void LayerUIPopupDungeons::addTexts(bool closed, float top) {
     const float width = _popup->getContentSize().width;
-    const auto addBelow = [&](const Node* above, float gap, const std::string& text, float size, Color3 color) {
-        const Vec2 at{0.5f * width, above->getBoundingBox().minY() - gap * width};
-        return addLabel(_popup, text, {.at = at, .anchor = {0.5f, 1}, .size = size * width, .color = color});
-    };
     const int minutes = ConfigManager::getInstance().getCaveToCompleteTime();
 
     Label* title =
         addLabel(_popup, closed ? "CAVE IS CLOSED" : "CAVE IS OPEN",
                  {.at = {0.5f * width, top - 0.15f * width}, .size = 0.1f * width, .color = colors::kDarkGreen});
-    Label* rules = addBelow(
+    Label* rules = addTextBelow(
         title, 0.02f, format("YOU HAVE %d MINUTES TO REACH\nTHE TOP OF THE CAVE AND\nCOLLECT A SPECIAL ITEM!", minutes),
         0.06f, colors::kBlue);
-    Label* caption = addBelow(rules, 0.06f, closed ? "STARTS IN" : "AVAILABLE FOR", 0.06f, colors::kDarkGreen);
-    _timer = addBelow(caption, 0.02f, closed ? hoursCountdown(0) : minutesCountdown(minutes * std::int64_t{60}), 0.1f,
-                      colors::kDarkGreen);
+    Label* caption = addTextBelow(rules, 0.06f, closed ? "STARTS IN" : "AVAILABLE FOR", 0.06f, colors::kDarkGreen);
+    _timer = addTextBelow(caption, 0.02f, closed ? hoursCountdown(0) : minutesCountdown(minutes * std::int64_t{60}),
+                          0.1f, colors::kDarkGreen);
 
-    addDivider(top);
-    addDivider(rules->getBoundingBox().minY() - 0.02f * width);
-}
-
-void LayerUIPopupDungeons::addDivider(float y) {
-    const float width = _popup->getContentSize().width;
-    brv::addSprite(
-        _popup, "",
-        {.at = {0.5f * width, y}, .width = 0.78f * width, .height = 0.01f * width, .color = colors::kDarkGreen});
+    for (const float y : {top, rules->getBoundingBox().minY() - 0.02f * width})
+        addDivider(_popup, y, 0.78f);
 }
 
 void LayerUIPopupDungeons::addClock() {
@@ -160,13 +146,13 @@ void LayerUIPopupDungeons::addClock() {
         ->setAnchorPoint({1, 0.5f});
 }
 
-void LayerUIPopupDungeons::addGoButton(State state) {
+void LayerUIPopupDungeons::addGoButton() {
     constexpr const char* kPicture = "ui/dungeons/button_go_to_cave.png";
-    const bool closed = state == Cave::CLOSED;
+    const bool closed = _state == Cave::CLOSED;
     const Size panel = _popup->getContentSize();
-    auto* button = brv::addButton(_popup, closed ? "ui/dungeons/button_go_to_cave_disabled.png" : kPicture,
-                                  {.at = panel.at(0.5f, 0.1f), .width = 0.45f * panel.width},
-                                  [this, state] { buttonPress(state); });
+    auto* button =
+        brv::addButton(_popup, closed ? "ui/dungeons/button_go_to_cave_disabled.png" : kPicture,
+                       {.at = panel.at(0.5f, 0.1f), .width = 0.45f * panel.width}, [this] { buttonPress(_state); });
     button->setTouchEnabled(!closed);
     if (!closed)
         blinkPicture(button, kPicture, "ui/dungeons/button_go_to_cave_flashing.png");
@@ -186,7 +172,7 @@ Node* LayerUIPopupDungeons::addSkipButton() {
     const Size size = button->getContentSize();
 
     Sprite* icon =
-        brv::addSprite(button, "ui/icon_video.png", {.height = 0.5f * size.height, .color = colors::kDarkGreen});
+        brv::addSprite(button, pictures::kVideoIcon, {.height = 0.5f * size.height, .color = colors::kDarkGreen});
     const bool opensCave = GameData::getTimeLeftForDungeonKey() <= skipSeconds();
     Label* caption = addCaption(button, opensCave ? "GO NOW" : getSkipText(), colors::kDarkGreen);
     fitWidth(caption, std::min(caption->getContentSize().width, 0.55f * size.width));
@@ -199,6 +185,18 @@ Node* LayerUIPopupDungeons::addSkipButton() {
     };
     blink(button, show, {.beat = 0.75f});
     return button;
+}
+
+void LayerUIPopupDungeons::runTimer() {
+    const bool closed = _state == Cave::CLOSED;
+    if (!closed && _state != Cave::STARTED)
+        return;
+
+    const std::int64_t left = closed ? GameData::getTimeLeftForDungeonKey() : GameData::getTimeLeftForDungeon();
+    if (left > 0)
+        return _timer->setString(closed ? hoursCountdown(left) : minutesCountdown(left));
+    GameData::dungeon.state = closed ? Cave::OPEN : Cave::CLOSED;
+    GameData::save();
 }
 
 void LayerUIPopupDungeons::skipWait() {

@@ -28,14 +28,16 @@ private:
     /// Returns the picture's lower edge.
     float addCave(bool closed);
     void addTexts(bool closed, float top);
-    void addDivider(float y);
     void addClock();
-    void addGoButton(State state);
+    void addGoButton();
     engine::Node* addDeadGoButton();
     engine::Node* addSkipButton();
 
+    void runTimer();
     void skipWait();
 
+    /// The state that the popup shows.
+    State _state = GameData::DUNGEON::CLOSED;
     engine::Label* _timer = nullptr;
     engine::Callback<> _on_change;
 };

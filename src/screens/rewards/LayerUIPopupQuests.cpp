@@ -9,7 +9,7 @@
 #include "screens/framework/Blink.h"
 #include "screens/framework/Countdown.h"
 #include "screens/framework/Feedback.h"
-#include "screens/framework/QuestText.h"
+#include "screens/framework/Quests.h"
 
 #include <utility>
 
@@ -28,11 +28,6 @@ constexpr float kLineSize = 0.08f;
 constexpr Color3 kGrey{100, 100, 100};
 constexpr int kOverBeamsZ = 10;
 
-void startNextWave() {
-    GameData::increaseWaveIndex();
-    GameData::save();
-}
-
 } // namespace
 
 void LayerUIPopupQuests::prepare() {
@@ -40,7 +35,6 @@ void LayerUIPopupQuests::prepare() {
     _popup_file = waveDone || GameData::getCurrentQuestComplete() ? "ui/quests/quest_popup_completed.png"
                                                                   : "ui/quests/quest_popup_in_progress.png";
     LayerUIPopup::prepare();
-    scheduleUpdate();
     if (waveDone)
         showWaveDone();
     else
@@ -48,11 +42,11 @@ void LayerUIPopupQuests::prepare() {
 }
 
 void LayerUIPopupQuests::update(float /*seconds*/) {
-    if (!_countdown || !GameData::getCurrentQuestWaveComplete())
-        return;
-    if (const std::int64_t left = GameData::getTimeLeftForQuestWave(); left > 0)
-        return _countdown->setString(hoursCountdown(left));
-    startNextWave();
+    // The quest panel of a game over under this popup may have started the wave first.
+    startNextWaveIfDue();
+    if (GameData::getCurrentQuestWaveComplete())
+        return _countdown->setString(hoursCountdown(GameData::getTimeLeftForQuestWave()));
+    unscheduleUpdate();
     _on_gain_gems(0, {});
 }
 
@@ -83,8 +77,7 @@ void LayerUIPopupQuests::buttonPressCompleteWave() {
     playSound("sfx_quest_wave_collect");
     GameData::getCurrentQuestWave().reward_collected = true;
     GameData::save();
-    if (GameData::getTimeLeftForQuestWave() <= 0)
-        startNextWave();
+    startNextWaveIfDue();
     _on_gain_gems(kWaveBonusGems, worldPositionOf(_popup));
 }
 
@@ -113,11 +106,11 @@ void LayerUIPopupQuests::showWaveDone() {
     addLine(format("WAVE %d DONE!", GameData::quests.wave_index + 1), kTitleLevel, kTitleSize, colors::kDarkGreen);
     addLine("WELL DONE!", 0.53f, kTitleSize, colors::kBlue);
 
-    const auto& wave = GameData::getCurrentQuestWave();
-    if (wave.reward_available && !wave.reward_collected)
+    if (isWaveBonusWaiting())
         return addCollectButton(kWaveBonusGems, [this] { buttonPressCompleteWave(); });
     addLine("NEXT WAVE IN:", 0.38f, kLineSize, colors::kDarkGreen);
     _countdown = addLine(hoursCountdown(0), 0.28f, kLineSize, colors::kDarkGreen);
+    scheduleUpdate();
 }
 
 Label* LayerUIPopupQuests::addLine(const std::string& text, float level, float size, Color3 color) {

@@ -7,6 +7,7 @@
 class LayerUIPopupQuests : public LayerUIPopup {
 public:
     void prepare() override;
+    /// Runs only while the popup counts down to the next wave.
     void update(float seconds) override;
 
     void buttonPressCompleteQuest();

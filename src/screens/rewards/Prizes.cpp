@@ -3,8 +3,10 @@
 #include "engine/core/Log.h"
 #include "gameplay/objects/Motions.h"
 #include "gameplay/objects/Style.h"
+#include "screens/framework/Pictures.h"
 #include "screens/framework/Sparkles.h"
 #include "toolkit/core/Layout.h"
+#include "toolkit/media/BRVSpineCache.h"
 
 using namespace engine;
 
@@ -20,6 +22,14 @@ Action floatAbout(float rise) {
 
 } // namespace
 
+SkeletonNode* addPrizeSkeleton(Node* parent, const std::string& name, bool binary, float height, int z) {
+    SkeletonNode* skeleton = brv::BRVSpineCache::getInstance().getSkeletonAnimation(name, binary);
+    parent->addChild(skeleton, z);
+    skeleton->update(0);
+    fitHeight(skeleton, height);
+    return skeleton;
+}
+
 Sprite* addPrizeTitle(Node* content, const std::string& text, const TitleLook& look) {
     const Size area = content->getContentSize();
     Sprite* title = brv::addSprite(content, look.picture,
@@ -34,7 +44,7 @@ std::vector<Node*> addGemsWon(Node* content, int gems, const GemsWonLook& look) 
     const float height = content->getContentSize().height;
     Label* amount = addLabel(content, format("+%d", gems),
                              {.anchor = kCapitalsAnchor, .size = look.fontSize, .color = look.color, .z = kGemsWonZ});
-    const std::vector<Node*> row{amount, brv::addSprite(content, "ui/ui_gem.png", {.height = look.gemHeight})};
+    const std::vector<Node*> row{amount, brv::addSprite(content, pictures::kGem, {.height = look.gemHeight})};
     brv::centerObjectsOnPositionX(look.at, 0.01f * height, row);
     for (Node* node : row) {
         fadeUp(node, look.fadeSeconds);

@@ -2,8 +2,13 @@
 
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "engine/skeleton/SkeletonNode.h"
 
-// What the chest and box screens show in the same way. Everything goes on the screen's content node.
+// What the chest and box screens show in the same way.
+
+/// A chest or box, scaled to be that high in its set-up pose.
+engine::SkeletonNode* addPrizeSkeleton(engine::Node* parent, const std::string& name, bool binary, float height,
+                                       int z = 0);
 
 struct TitleLook {
     const char* picture;

@@ -1,6 +1,6 @@
 #include "engine/core/Files.h"
 #include "screens/framework/Blink.h"
-#include "screens/framework/QuestText.h"
+#include "screens/framework/Quests.h"
 #include "screens/framework/Sharing.h"
 #include "screens/framework/Sparkles.h"
 #include "support/ScreenTest.h"

@@ -1,5 +1,6 @@
 #include "GameOverFixture.h"
 #include "screens/framework/Blink.h"
+#include "support/ScriptedActivity.h"
 #include "toolkit/core/BRVTimeTracker.h"
 
 using namespace test;
@@ -90,6 +91,19 @@ TEST_F(GameOver, AVideoThatOutlastsTheScreenTouchesNothing) {
     kit.finish(ScriptedAds::Outcome::Pays);
     advance(0.1f);
     EXPECT_EQ(GameData::general.gems, 0);
+}
+
+TEST_F(GameOver, AScreenshotThatOutlastsTheScreenIsNotShared) {
+    ScriptedActivity activity;
+    open();
+    screen->buttonPressShare();
+    advance(0.1f);
+    ASSERT_EQ(activity.shares.size(), 1u);
+
+    screen->buttonPressShare();
+    screen->destroy();
+    advance(0.1f);
+    EXPECT_EQ(activity.shares.size(), 1u);
 }
 
 TEST_F(GameOver, TheShareIntroHoldsTheButtonsAndLeavesTheThirdBlinking) {

@@ -63,18 +63,12 @@ TEST_F(QuestPanel, ARebuildCancelsTheCountUp) {
 }
 
 TEST_F(QuestPanel, ADoneWaveWaitsForItsBonusAndThenForTheNextWave) {
-    auto& wave = GameData::getCurrentQuestWave();
-    for (auto& quest : wave.quests) {
-        quest.progress = quest.target;
-        quest.completed = true;
-    }
-    wave.quest_index = 4;
-    GameData::quests.wave_stamp = GameUtil::getUnsynchedTime();
+    finishQuestWave();
     panel->prepare(600, 0);
     EXPECT_TRUE(findText("WAVE 1\nDONE!"));
     EXPECT_TRUE(findText("REWARD"));
 
-    wave.reward_collected = true;
+    GameData::getCurrentQuestWave().reward_collected = true;
     panel->prepare(600, 0);
     step();
     EXPECT_THAT(textsOf(panel), ElementsAre("WAVE 1\nDONE!", "NEXT WAVE IN:\n01:30:00"));

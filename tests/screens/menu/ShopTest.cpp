@@ -36,6 +36,16 @@ TEST_F(ShopTest, PaysForEachVideoWatchedToTheEnd) {
     EXPECT_EQ(trackedEvents(*this, "free_gems_store_click").size(), 4u);
 }
 
+TEST_F(ShopTest, ADoubleTapOnOneVideoPaysOnce) {
+    openShop();
+    kit.outcome = Outcome::Stalls;
+    tapPicture("tile_3.png", 2);
+    kit.finish(Outcome::Pays);
+    kit.finish(Outcome::Pays);
+    step();
+    EXPECT_EQ(paid, 30);
+}
+
 TEST_F(ShopTest, ATileThatOpenedWithoutAVideoStaysDead) {
     kit.videoAvailable = false;
     openShop();

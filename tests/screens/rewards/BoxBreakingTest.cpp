@@ -1,5 +1,5 @@
+#include "gameplay/objects/LoopingSkeletons.h"
 #include "screens/framework/Skins.h"
-#include "screens/framework/SpecialBox.h"
 #include "screens/rewards/LayerUIFullScreenNewItem.h"
 #include "screens/rewards/LayerUIFullScreenNewItemDungeon.h"
 #include "screens/rewards/RewardScreenTest.h"

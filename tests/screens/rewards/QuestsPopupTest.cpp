@@ -1,5 +1,6 @@
 #include "screens/rewards/LayerUIPopupQuests.h"
 #include "screens/rewards/RewardScreenTest.h"
+#include "support/SaveEdits.h"
 
 using namespace engine;
 using namespace test;
@@ -31,12 +32,7 @@ TEST_F(QuestsPopupTest, AReachedQuestIsCollectedOnceHoweverFastTheTaps) {
 }
 
 TEST_F(QuestsPopupTest, ALateBonusIsPaidOnceAndStartsTheNextWave) {
-    auto& wave = GameData::getCurrentQuestWave();
-    for (auto& quest : wave.quests) {
-        quest.progress = quest.target;
-        quest.completed = true;
-    }
-    wave.quest_index = 4;
+    finishQuestWave();
     shiftCalendar(2 * 3600);
     show();
     ASSERT_EQ(GameData::quests.wave_index, 0);

@@ -1,4 +1,4 @@
-#include "screens/framework/QuestText.h"
+#include "screens/framework/Quests.h"
 
 #include "engine/core/Log.h"
 
@@ -19,4 +19,16 @@ std::string describeQuest(const GameData::QUESTS::QUEST& quest, char lastGap) {
     case Quests::METERS: return format("CLIMB %d%cMETERS!", target, lastGap);
     default: return "";
     }
+}
+
+bool isWaveBonusWaiting() {
+    return GameData::getCurrentQuestWaveComplete() && !GameData::getCurrentQuestWave().reward_collected;
+}
+
+bool startNextWaveIfDue() {
+    if (!GameData::getCurrentQuestWaveComplete() || isWaveBonusWaiting() || GameData::getTimeLeftForQuestWave() > 0)
+        return false;
+    GameData::increaseWaveIndex();
+    GameData::save();
+    return true;
 }
