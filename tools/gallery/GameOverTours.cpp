@@ -72,6 +72,15 @@ const Tour kPanels("game_over", [](Stage& stage) {
     fallAndShoot(stage, "09_cave_open_and_next_wave");
 });
 
+const Tour kNewBest("game_over_new_best", [](Stage& stage) {
+    stage.launchToMenu([] {
+        test::leaveNothingOnOffer();
+        GameData::general.score_high = 1;
+    });
+    stage.playToGameOver(/*grabs=*/4);
+    stage.shoot("1_crowned");
+});
+
 /// The social parts come by chance, so they are put on a first game over, which has only its buttons.
 const Tour kSocial("game_over_social", [](Stage& stage) {
     stage.launchToMenu([] { GameData::general.score_high = 128; });
