@@ -31,6 +31,15 @@ protected:
     }
 };
 
+TEST_F(LabelTest, AnOutlineLiesRoundTheLettersAndUnderThem) {
+    Label* label = show("H", 100);
+    const auto [left, right] = columnsOf(screenshot(), kWhite);
+    label->setOutline(kRed, 0.05f);
+    const Image shot = screenshot();
+    EXPECT_EQ(columnsOf(shot, kWhite), std::pair(left, right));
+    EXPECT_EQ(columnsOf(shot, kRed), std::pair(left - 5, right + 5));
+}
+
 TEST_F(LabelTest, TheBoxFitsTheLines) {
     const float lineHeight = show("x")->getContentSize().height;
     EXPECT_NEAR(lineHeight, 40 * 1.36f, 0.5f);

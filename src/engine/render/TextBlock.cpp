@@ -16,6 +16,8 @@ constexpr float kSizesPerOctave = 2;
 /// Small text spaces evenly only if its glyphs can start between pixels.
 constexpr float kSubpixelBelowSize = 40;
 constexpr float kSubpixelSteps = 3;
+/// An outline is the text again, shifted in this many directions.
+constexpr int kOutlineCopies = 8;
 
 float scaleOf(const Affine& transform) {
     return std::max(transform.xAxis.length(), transform.yAxis.length());
@@ -31,6 +33,11 @@ bool isSameScale(float a, float b) {
 void TextBlock::setLayout(TextLayout layout) {
     _layout = std::move(layout);
     _rasterScale = 0;
+}
+
+void TextBlock::setOutline(Color3 color, float width) {
+    _outlineColor = color;
+    _outlineWidth = width;
 }
 
 void TextBlock::draw(Renderer& renderer, const Affine& transform, Color4 color,
@@ -51,10 +58,24 @@ void TextBlock::draw(Renderer& renderer, const Affine& transform, Color4 color,
         toTarget.origin = {std::round(transform.origin.x), std::round(transform.origin.y)};
     _lastTransform = transform;
 
+    if (_outlineWidth > 0)
+        drawOutline(renderer, toTarget, color.a);
     for (const auto& [glyph, pen, index] : _glyphs) {
         const auto own = letterColors.find(index);
         renderer.drawGlyph(toTarget, {pen + glyph->offset, glyph->source.size}, glyph->page, glyph->source,
                            own == letterColors.end() ? color : withAlpha(own->second, color.a));
+    }
+}
+
+void TextBlock::drawOutline(Renderer& renderer, const Affine& toTarget, std::uint8_t opacity) const {
+    // The copies pile up under the letters, so they must fade well ahead of them or the text would darken as it goes.
+    const Color4 color = withAlpha(_outlineColor, toChannel(255 * std::pow(static_cast<float>(opacity) / 255, 8.f)));
+    const float radius = _outlineWidth * _layout.style.fontSize * _rasterScale;
+    for (int copy = 0; copy < kOutlineCopies && color.a > 0; ++copy) {
+        const Vec2 shift = Vec2::fromAngle(360.f * static_cast<float>(copy) / kOutlineCopies) * radius;
+        for (const auto& [glyph, pen, index] : _glyphs)
+            renderer.drawGlyph(toTarget, {pen + glyph->offset + shift, glyph->source.size}, glyph->page, glyph->source,
+                               color);
     }
 }
 

@@ -15,6 +15,9 @@ public:
     void setLayout(TextLayout layout);
     const TextLayout& layout() const { return _layout; }
 
+    /// `width` is a fraction of the font size; 0 is no outline.
+    void setOutline(Color3 color, float width);
+
     void draw(Renderer& renderer, const Affine& transform, Color4 color, const std::map<int, Color3>& letterColors);
 
 private:
@@ -27,8 +30,11 @@ private:
 
     float chooseRasterScale(float scale) const;
     void placeGlyphs(float rasterScale);
+    void drawOutline(Renderer& renderer, const Affine& toTarget, std::uint8_t opacity) const;
 
     TextLayout _layout;
+    Color3 _outlineColor;
+    float _outlineWidth = 0;
     std::optional<Affine> _lastTransform;
 
     std::vector<PlacedGlyph> _glyphs;

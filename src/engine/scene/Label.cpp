@@ -40,6 +40,10 @@ int Label::getLineCount() const {
     return _block->layout().lineCount;
 }
 
+void Label::setOutline(Color3 color, float width) {
+    _block->setOutline(color, width);
+}
+
 Color3 Label::getLetterColor(int index) const {
     const auto own = _letterColors.find(index);
     return own == _letterColors.end() ? getColor() : own->second;

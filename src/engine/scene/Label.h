@@ -34,6 +34,9 @@ public:
     float getWrapWidth() const { return _wrapWidth; }
     int getLineCount() const;
 
+    /// A thin edge round the letters, outside the content size. `width` is a fraction of the font size.
+    void setOutline(Color3 color, float width);
+
     /// Gives one letter a colour in place of the label's. The index counts characters, not bytes.
     void setLetterColor(int index, Color3 color) { _letterColors[index] = color; }
     Color3 getLetterColor(int index) const;

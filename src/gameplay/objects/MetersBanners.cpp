@@ -39,9 +39,11 @@ void ObjectGameplayMetersLeftLarge::destroy() {
 }
 
 void ObjectGameplayMetersLeftSmall::prepare(int meters) {
-    Label* label = addLabel(
-        this, format("%d METERS", meters),
-        {.anchor = kCapitalsAnchor, .size = 0.03f * getParent()->getContentSize().height, .z = brv::kTopmost - 10});
+    Label* label = addLabel(this, format("%d METERS", meters),
+                            {.anchor = kCapitalsAnchor,
+                             .size = 0.03f * getParent()->getContentSize().height,
+                             .z = brv::kTopmost - 10,
+                             .outlined = true});
     setContentSize(label->getBoundingBox().size);
     setAnchorPoint(kCentreAnchor);
     setCascadeOpacityEnabled(true);

@@ -49,12 +49,14 @@ void ObjectGameplayMountainInfo::destroy() {
 void ObjectGameplayMountainInfo::initLabels(const std::string& name, const std::string& subtitle) {
     fillParent(this);
     const Size card = getContentSize();
-    _title = addLabel(this, "MOUNT " + name, {.at = card.at(0.5f, 0.86f), .size = 0.1f * card.width});
+    _title = addLabel(this, "MOUNT " + name, {.at = card.at(0.5f, 0.86f), .size = 0.1f * card.width, .outlined = true});
 
     const float size = 0.05f * card.width;
-    _subtitle = addLabel(
-        this, subtitle,
-        {.at = {card.width / 2, _title->getBoundingBox().minY() - size / 2}, .size = size, .color = kSubtitleColor});
+    _subtitle = addLabel(this, subtitle,
+                         {.at = {card.width / 2, _title->getBoundingBox().minY() - size / 2},
+                          .size = size,
+                          .color = kSubtitleColor,
+                          .outlined = true});
 }
 
 std::array<Sprite*, 2> ObjectGameplayMountainInfo::initDashes() {

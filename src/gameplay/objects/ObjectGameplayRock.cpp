@@ -103,9 +103,12 @@ void ObjectGameplayRock::setPictures(const std::string& rock, const std::string&
 void ObjectGameplayRock::showPerfectSign() {
     const float worldWidth = getParent()->getContentSize().width;
     const float size = 0.05f * worldWidth;
-    Label* sign = addLabel(
-        getParent(), "PERFECT!",
-        {.at = getPosition() + Vec2{0, 0.12f * worldWidth}, .size = size, .opacity = 0, .z = getLocalZOrder()});
+    Label* sign = addLabel(getParent(), "PERFECT!",
+                           {.at = getPosition() + Vec2{0, 0.12f * worldWidth},
+                            .size = size,
+                            .opacity = 0,
+                            .z = getLocalZOrder(),
+                            .outlined = true});
     sign->setScale(0);
     sign->runAction(
         sequence({together({scaleTo(0.12f, 1).eased(ease::backOut), softFade(0.12f, 255)}),

@@ -13,7 +13,7 @@ constexpr float kGap = 0.75f;
 } // namespace
 
 void ObjectTap::prepare(const std::string& text, float size) {
-    Label* label = addLabel(this, text, {.size = size});
+    Label* label = addLabel(this, text, {.size = size, .outlined = true});
     setTextureRect({{}, label->getBoundingBox().size});
     setOpacity(0);
     label->setPosition(getContentSize().centre());

@@ -21,6 +21,8 @@ Label* addLabel(Node* parent, const std::string& text, const LabelLayout& layout
     record.font_size = layout.size;
     record.h_align = layout.align;
     Label* label = brv::createLabel(record);
+    if (layout.outlined)
+        label->setOutline(colors::kInk, /*width=*/0.045f);
     parent->addChild(label, layout.z);
     return label;
 }

@@ -17,6 +17,8 @@ constexpr engine::Color3 kDarkRed{101, 44, 62};
 constexpr engine::Color3 kBlinkYellow{255, 197, 34};
 /// The overlay under a screen.
 constexpr engine::Color3 kDim{35, 31, 34};
+/// The outline of everything drawn.
+constexpr engine::Color3 kInk{58, 37, 64};
 } // namespace colors
 
 /// The anchor that centres a line of capitals, which leaves the room for descenders empty.
@@ -32,6 +34,8 @@ struct LabelLayout {
     engine::Color3 color;
     int opacity = 255;
     int z = 0;
+    /// For a light text that pale rocks, snow or clouds may pass behind.
+    bool outlined = false;
 };
 
 /// A text in the game's font.

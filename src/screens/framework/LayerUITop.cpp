@@ -95,7 +95,8 @@ void LayerUITop::addIndicator() {
                        {.at = {_indicator->getBoundingBox().maxX() + kCornerTextGap * height, y},
                         .anchor = {0, kCapitalsAnchor.y},
                         .size = kCornerTextSize * height,
-                        .z = kPieceZ});
+                        .z = kPieceZ,
+                        .outlined = true});
     _indicator_group.add(_indicator);
     _indicator_group.add(_meters);
 }
@@ -103,8 +104,9 @@ void LayerUITop::addIndicator() {
 void LayerUITop::addScore() {
     const Size size = getContentSize();
     _score_home = size.at(0.5f, 0.93f);
-    _score =
-        addLabel(this, "0", {.at = _score_home, .anchor = kCapitalsAnchor, .size = 0.1f * size.height, .z = kPieceZ});
+    _score = addLabel(
+        this, "0",
+        {.at = _score_home, .anchor = kCapitalsAnchor, .size = 0.1f * size.height, .z = kPieceZ, .outlined = true});
     _score_group.add(_score);
 }
 
@@ -128,7 +130,8 @@ void LayerUITop::addBestUnderScore() {
                      {.at = {score.midX(), _crown->getBoundingBox().minY() - gap},
                       .anchor = {0.5f, 1},
                       .size = 0.2f * content_node->getContentSize().width,
-                      .color = kOldBestColor});
+                      .color = kOldBestColor,
+                      .outlined = true});
     fadeUp(_best, kHonoursFadeSeconds);
 }
 

@@ -79,7 +79,8 @@ void LayerUITopGems::addTotal() {
                            {.at = {icon.minX() - kCornerTextGap * height, icon.midY()},
                             .anchor = {1, kCapitalsAnchor.y},
                             .size = kCornerTextSize * height,
-                            .z = kPieceZ});
+                            .z = kPieceZ,
+                            .outlined = true});
     _group.add(_gems_label);
 }
 
