@@ -22,7 +22,9 @@ namespace fs = std::filesystem;
 namespace endurance {
 namespace {
 
-constexpr int kInputsPerLaunch = 25;
+constexpr int kInputsPerLaunch = 20;
+/// Now and then, so that damaged values also get to the summit and the screens behind the game over.
+constexpr int kInputsPerLongLaunch = 400;
 constexpr int kMountainIndex = 2;
 
 /// A server's answer has sections that the embedded configuration lacks.
@@ -156,7 +158,7 @@ private:
             returnToClimb(game);
         }
         RandomPlayer player(game, dice);
-        player.play(kInputsPerLaunch);
+        player.play(dice.oneIn(20) ? kInputsPerLongLaunch : kInputsPerLaunch);
         player.letGo();
         if (damagedSkeleton.empty())
             returnToClimb(game);

@@ -72,6 +72,10 @@ std::string replacementFor(const Value& value, Dice& dice) {
     return value.IsDouble() ? dice.pick(kReals) : dice.pick(kIntegers);
 }
 
+void replace(Value& value, Document& document, Dice& dice) {
+    value.CopyFrom(engine::json::parse(replacementFor(value, dice)), document.GetAllocator());
+}
+
 void damageOnce(Document& document, Dice& dice) {
     Value& value = pickValue(document, dice);
     if (!childrenOf(value).empty() && !dice.oneIn(4))
@@ -79,7 +83,15 @@ void damageOnce(Document& document, Dice& dice) {
     if (dice.oneIn(8))
         value = Value(pickValue(document, dice), document.GetAllocator());
     else
-        value.CopyFrom(engine::json::parse(replacementFor(value, dice)), document.GetAllocator());
+        replace(value, document, dice);
+}
+
+/// Many at once, since few of them matter on the screens that one short life gets to.
+void damageNumbers(Value& value, Document& document, Dice& dice) {
+    for (Value* child : childrenOf(value))
+        damageNumbers(*child, document, dice);
+    if (value.IsNumber() && dice.oneIn(3))
+        replace(value, document, dice);
 }
 
 } // namespace
@@ -94,6 +106,8 @@ std::string damageStructure(const std::string& text, Dice& dice) {
     Document document = engine::json::parse(text);
     if (document.HasParseError())
         return damageBytes(text, dice);
+    if (dice.oneIn(5))
+        damageNumbers(document, document, dice);
     for (int left = dice.pick({1, 2, 4, 12}); left > 0; --left)
         damageOnce(document, dice);
     return engine::json::serialise(document).value();

@@ -3,9 +3,12 @@
 #include "endurance/Saves.h"
 #include "endurance/ScreenTally.h"
 #include "endurance/WayBack.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "gameplay/map/MapFile.h"
 #include "support/EngineTest.h"
+#include "support/Speakers.h"
 
 using namespace engine;
 
@@ -25,19 +28,34 @@ struct Totals {
     int videos = 0;
 };
 
+/// A wall that the game has stored itself must never be taken for a damaged one: its checkpoints would be lost.
+void requireReadableWall() {
+    const MapFile wall = MapFile::ofMountain(GameData::mountains.mountain_index);
+    test::Game::require(!files::exists(files::writablePath() + wall.name()) || wall.read(), "a wall that can be read");
+}
+
 void live(const Folder& folder, Dice dice, const test::Game::SaveEdit& save, Totals& totals) {
     test::Game game({.frame = dice.pick(kFrames), .seed = dice.next(), .dataFolder = folder.path()});
+    // Mixing sound and decoding pictures take far longer than the game itself, so most lives go without.
+    std::optional<test::Speakers> speakers;
+    if (dice.oneIn(10))
+        speakers.emplace();
     game.ads.consentLawApplies = dice.oneIn(3);
     game.start(save);
 
     RandomPlayer player(game, dice);
-    player.onLook = [&totals] { totals.screens.look(); };
-    for (int i = 0; i < kProbesPerLife; ++i) {
-        if (i > 0)
+    player.onLook = [&] {
+        totals.screens.look();
+        if (speakers) {
+            speakers->listen(test::kStepSeconds);
             game.record();
+        }
+    };
+    for (int i = 0; i < kProbesPerLife; ++i) {
         player.play(kInputsBetweenProbes);
         player.letGo();
         returnToClimb(game);
+        requireReadableWall();
         ++totals.probes;
     }
     game.require(game.savedGems() >= 0, "no fewer than 0 gems in the save");
