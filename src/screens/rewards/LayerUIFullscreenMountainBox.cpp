@@ -13,7 +13,9 @@
 #include "screens/rewards/Prizes.h"
 #include "toolkit/core/NodeActions.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <utility>
 
 using namespace engine;
@@ -32,13 +34,19 @@ constexpr float kFadeSeconds = 0.2f;
 /// The offer stands alone for this long before it can be declined.
 constexpr float kNoThanksDelay = 4.75f;
 
+/// Both parts come from the server, and whatever it says, a chest takes no gems away.
+int drawReward() {
+    const std::int64_t base = Orvix::getConfigInt(remote_keys::kTopChestReward);
+    const std::int64_t reward = base + ConfigManager::getInstance().getRandomMountainGiftBonus();
+    return static_cast<int>(std::clamp<std::int64_t>(reward, 0, std::numeric_limits<int>::max()));
+}
+
 } // namespace
 
 void LayerUIFullscreenMountainBox::show() {
     prepareDimmed(this, 0.25f);
     selectChest();
-    _reward =
-        Orvix::getConfigInt(remote_keys::kTopChestReward) + ConfigManager::getInstance().getRandomMountainGiftBonus();
+    _reward = drawReward();
 
     addChest();
     addVideoButton();

@@ -19,6 +19,9 @@
 #include "toolkit/core/Layout.h"
 #include "toolkit/media/BRVSound.h"
 
+#include <algorithm>
+#include <limits>
+
 using namespace engine;
 
 namespace {
@@ -28,8 +31,8 @@ using Cave = GameData::DUNGEON;
 /// Of each of the two buttons that stand side by side, as a share of the panel's width.
 constexpr float kPairedButtonWidth = 0.36f;
 
-int skipSeconds() {
-    return ConfigManager::getInstance().getCaveSkipAmount() * 60;
+std::int64_t skipSeconds() {
+    return ConfigManager::getInstance().getCaveSkipAmount() * std::int64_t{60};
 }
 
 void startNewCave() {
@@ -200,7 +203,9 @@ void LayerUIPopupDungeons::runTimer() {
 }
 
 void LayerUIPopupDungeons::skipWait() {
-    GameData::dungeon.key_stamp -= skipSeconds();
+    // Not down to 0, which marks a wait that has yet to start.
+    int& stamp = GameData::dungeon.key_stamp;
+    stamp = static_cast<int>(std::clamp<std::int64_t>(stamp - skipSeconds(), 1, std::numeric_limits<int>::max()));
     GameData::save();
     removeAllChildren();
     prepare();

@@ -77,6 +77,14 @@ TEST_F(CavesPopupTest, ASkipCountsOnceAndLeavesOneSetOfChildrenAndOneKeyListener
     EXPECT_EQ(backs, 1);
 }
 
+TEST_F(CavesPopupTest, ASkipOfAnyLengthEndsTheWait) {
+    ConfigManager::getInstance().getCaveSkipAmount() = 40'000'000;
+    show();
+    tapPicture("icon_video");
+    step();
+    EXPECT_EQ(GameData::getTimeLeftForDungeonKey(), 0);
+}
+
 TEST_F(CavesPopupTest, AnUnfinishedOrLateVideoSkipsNothing) {
     show();
     const Cave before = cave;

@@ -1,5 +1,9 @@
+#include "publisher_kit/Orvix.h"
+#include "publisher_kit/RemoteConfig.h"
 #include "screens/rewards/LayerUIFullscreenMountainBox.h"
 #include "screens/rewards/RewardScreenTest.h"
+
+#include <climits>
 
 using namespace engine;
 using namespace test;
@@ -49,6 +53,15 @@ TEST_F(MountainChestTest, TheFirstPressDecidesTheOneOutcome) {
         EXPECT_EQ(reports, each.reports);
         EXPECT_EQ(kit.videosShown, each.available ? 1 : 0);
         ASSERT_FALSE(screen);
+    }
+}
+
+TEST_F(MountainChestTest, TakesNoGemsAwayWhateverTheServerSays) {
+    for (const auto& [configured, reward] : {std::pair{-100, 0}, {INT_MAX, INT_MAX}}) {
+        OrvixInternal::RemoteConfig::getInstance().updateWithJSON(
+            Orvix::config, R"({"game_settings":{"top_chest_reward":)" + std::to_string(configured) + "}}");
+        show();
+        EXPECT_EQ(screen->getReward(), reward);
     }
 }
 

@@ -16,4 +16,10 @@ extern "C" {
 [[gnu::visibility("default")]] const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
+
+/// The sanitizer guesses where a loaded library keeps its thread-local data, and when that happens to start 16 bytes
+/// into a page, the guess is wrong and the leak check crashes.
+[[gnu::visibility("default")]] const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 }
