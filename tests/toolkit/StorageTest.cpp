@@ -77,9 +77,10 @@ TEST_F(StorageTest, DamagedFilesLeaveANullRootAndMissingOnesTheOldRoot) {
     store("empty.crg", "");
     store("cut.crg", R"({"a":)");
     store("other_key.crg", R"({"a":1})", "wrong");
+    store("infinite.crg", R"({"a":[9e308]})");
     store("deep.crg", std::string(500'000, '[') + std::string(500'000, ']'));
 
-    for (const char* name : {"empty.crg", "cut.crg", "other_key.crg", "deep.crg"}) {
+    for (const char* name : {"empty.crg", "cut.crg", "other_key.crg", "infinite.crg", "deep.crg"}) {
         BRVJSON json = open("good.crg");
         json.prepareRW(name);
         EXPECT_TRUE(json.getJSONParseError()) << name;

@@ -3,6 +3,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -30,6 +31,16 @@ bool isTooDeep(std::string_view text) {
     return depth > kMaxDepth;
 }
 
+/// The parser refuses 1e309 but reads 9e308 as infinity, which could never be written again.
+bool holdsInfinity(const rapidjson::Value& value) {
+    if (value.IsArray())
+        return std::any_of(value.Begin(), value.End(), holdsInfinity);
+    if (value.IsObject())
+        return std::any_of(value.MemberBegin(), value.MemberEnd(),
+                           [](const auto& member) { return holdsInfinity(member.value); });
+    return value.IsDouble() && !std::isfinite(value.GetDouble());
+}
+
 template <class T>
 std::optional<T> findAs(const rapidjson::Value& object, std::string_view name) {
     const rapidjson::Value* member = find(object, name);
@@ -42,6 +53,8 @@ rapidjson::Document parse(const std::string& text) {
     rapidjson::Document document;
     // The parser has no limit of its own, and an unfinished array is the way to make it record an error.
     document.Parse(isTooDeep(text.c_str()) ? "[" : text.c_str());
+    if (holdsInfinity(document))
+        return parse("1e309");
     return document;
 }
 

@@ -9,8 +9,8 @@
 /// RapidJSON with its sharp edges taken off, for documents that come from outside the program.
 namespace engine::json {
 
-/// Reads standard JSON up to the first NUL. On an error, which absurdly deep nesting is too, the root is null and
-/// the document reports `HasParseError`.
+/// Reads standard JSON up to the first NUL. On an error, which absurdly deep nesting and a number beyond a double
+/// are too, the root is null and the document reports `HasParseError`.
 rapidjson::Document parse(const std::string& text);
 
 /// The compact text, or nothing when the value holds a NaN or an infinity.
