@@ -184,11 +184,12 @@ TEST_F(HelpersTest, AScreenShotIsSavedLaterEvenIfItsNodeHasGone) {
     const auto keepPath = [&](RenderTexture*, const std::string& path) { paths.push_back(path); };
     createScreenShot(box, "shot.png", keepPath);
     createScreenShot(box, "no_folder/shot.png", keepPath);
+    createScreenShot(box, std::nanf(""), 1e30f, "absurd.png", keepPath);
     box->removeFromParent();
     EXPECT_TRUE(paths.empty());
 
     step();
-    EXPECT_THAT(paths, ElementsAre(pathOf("shot.png"), ""));
+    EXPECT_THAT(paths, ElementsAre(pathOf("shot.png"), "", ""));
     const Image image = Image::decode(contentOf("shot.png")).value();
     EXPECT_EQ((PixelSize{image.width, image.height}), (PixelSize{99, 40}));
     EXPECT_EQ(image.at(50, 20), withAlpha(kRed));

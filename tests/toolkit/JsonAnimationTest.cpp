@@ -81,6 +81,8 @@ TEST_F(JsonAnimationTest, ABadFileRunsNothingAndIsLogged) {
              R"({"type": "delay", "time": 1, "ease": "ease_in", "rate": null})",
              R"({"type": "sequence", "children": {}})",
              R"({"type": "spawn", "repeat": 90000, "children": [{"type": "delay", "time": 0, "repeat": 90000}]})",
+             R"({"type": "spawn", "repeat": -1, "children": [{"type": "delay", "time": 0, "repeat": 90000}]})",
+             R"([{"type": "delay", "time": 0, "repeat": 90000}, {"type": "delay", "time": 0, "repeat": 90000}])",
          }) {
         logLines.clear();
         EXPECT_FALSE(run(text)) << text;

@@ -18,8 +18,11 @@ namespace {
 using rapidjson::Value;
 using MaybeAction = std::optional<Action>;
 
-/// Nested repeats multiply, and all their passes can fall into one step; far more than this would freeze the game.
+/// Of all descriptions together. Nested repeats multiply, and all their passes can fall into one step; far more than
+/// this would freeze the game.
 constexpr std::int64_t kMostPasses = 100'000;
+/// About how often a very short action that repeats for ever comes round in one step.
+constexpr int kEndlessPassesInAStep = 20;
 
 void report(const std::string& message) {
     brvlog("BRV ANIMATION : " + message, true);
@@ -45,6 +48,10 @@ Action withEase(const Action& action, const std::string& name, float rate) {
     };
     const auto found = eases.find(name);
     return found == eases.end() ? action : action.eased(found->second);
+}
+
+int mostPassesInAStep(int repeatCount) {
+    return repeatCount < 0 ? kEndlessPassesInAStep : std::max(repeatCount, 1);
 }
 
 std::uint8_t channel(float value) {
@@ -105,25 +112,24 @@ private:
 
     /// `outerPasses` is how often the descriptions round this one repeat it.
     MaybeAction read(const Value& description, std::int64_t outerPasses) {
-        if (!description.IsObject()) {
+        if (!description.IsObject())
             reject("a description must be an object");
+        if (_malformed)
             return std::nullopt;
-        }
         if (!description.HasMember("type"))
             report("missing memeber \"type\"");
         const std::string type = optionalMember(description, "type", json::findString).value_or("");
 
-        if (type == "event")
-            return readEvent(description);
-        if (type == "remove_self")
-            return removeSelf();
-
-        const std::optional<int> times = optionalMember(description, "repeat", json::findInt);
-        const std::int64_t passes = outerPasses * std::max(times.value_or(1), 1);
-        if (passes > kMostPasses) {
+        const bool isInstant = type == "event" || type == "remove_self";
+        const auto times = isInstant ? std::nullopt : optionalMember(description, "repeat", json::findInt);
+        const std::int64_t passes = outerPasses * mostPassesInAStep(times.value_or(1));
+        _totalPasses += passes;
+        if (_totalPasses > kMostPasses) {
             reject("member \"repeat\" is too large");
             return std::nullopt;
         }
+        if (isInstant)
+            return type == "event" ? readEvent(description) : removeSelf();
 
         const bool isGroup = type == "sequence" || type == "spawn";
         const MaybeAction action = isGroup ? readGroup(description, type, passes) : readTimed(description, type);
@@ -210,6 +216,7 @@ private:
 
     const Node& _node;
     const AnimationEventCallback& _callback;
+    std::int64_t _totalPasses = 0;
     bool _malformed = false;
 };
 
