@@ -56,6 +56,9 @@ void orvixOnGameResumedCallback() {
     brv::BRVSound::getInstance().resume();
 }
 
+/// First in the kit's queue. The scenes queue what they need themselves.
+void orvixOnInitCallback() {}
+
 } // namespace
 
 OrvixConfig orvixConfigForVantorra() {
@@ -75,5 +78,6 @@ void orvixInitForVantorra() {
     ads.onGamePausedCallbacks.emplace_back(orvixOnGamePausedCallback);
     ads.onGameResumedCallbacks.emplace_back(orvixOnGameResumedCallback);
     AnalyticsEvent::onBeforeTrackEventCallbacks.emplace_back(orvixOnBeforeTrackEventCallback);
+    Orvix::runWhenInitialized(orvixOnInitCallback);
     Orvix::init(orvixConfigForVantorra());
 }

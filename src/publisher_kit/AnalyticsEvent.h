@@ -12,8 +12,11 @@ public:
 
     /// Starts the job that sends. Events tracked earlier wait for it.
     static void init(const OrvixConfig& config);
-    static void trackEvent(const OrvixRuntimeInfo& info, const std::string& name, int param1, int param2,
-                           const std::string& extra);
+    static void trackEvent(const OrvixRuntimeInfo& info, const std::string& name, int param1 = 0, int param2 = 0,
+                           const std::string& extra = "");
+    static void trackEvent(const OrvixRuntimeInfo& info, const std::string& name, const std::string& extra) {
+        trackEvent(info, name, 0, 0, extra);
+    }
     /// Sends what has collected, with a ping if one is due.
     static void analyticsEventRoutine();
 

@@ -115,11 +115,11 @@ void Orvix::runWhenInitialized(Callback<> function) {
 }
 
 void Orvix::trackEvent(const std::string& name, int param1, int param2) {
-    AnalyticsEvent::trackEvent(runtimeInfo, name, param1, param2, "");
+    AnalyticsEvent::trackEvent(runtimeInfo, name, param1, param2);
 }
 
 void Orvix::trackEvent(const std::string& name, const std::string& extra) {
-    AnalyticsEvent::trackEvent(runtimeInfo, name, 0, 0, extra);
+    AnalyticsEvent::trackEvent(runtimeInfo, name, extra);
 }
 
 int Orvix::getConfigInt(const std::string& key) {

@@ -190,9 +190,14 @@ void RemoteConfig::parseGameSettings(const Value& root, const OrvixConfig& confi
 
 void RemoteConfig::parseGameMessages(const Value& root) {
     refill(gameMessages, root, "game_messages", [this](const Value& element) {
-        if (const std::optional<std::string> code = findText(element, "code"))
-            for (const std::string language : kLanguages)
-                gameMessages[*code][language] = findText(element, "text_" + language).value_or("");
+        const std::optional<std::string> code = findText(element, "code");
+        if (!code)
+            return;
+        std::map<std::string, std::string> texts;
+        for (const std::string language : kLanguages)
+            if (const std::optional<std::string> text = findText(element, "text_" + language))
+                texts[language] = *text;
+        gameMessages[*code] = std::move(texts);
     });
 }
 

@@ -87,7 +87,8 @@ TEST_F(ConfigModelTest, ASettingIsTakenOnlyAsItsDeclaredType) {
 
 TEST_F(ConfigModelTest, AMessageFallsBackToEnglishThenToItsCode) {
     ASSERT_TRUE(update(R"({"game_messages": [{"code": "hello", "text_en": "Hello", "text_de": "Hallo", "text_fr": "",
-        "text_ru": 7, "text_nl": "Hoi"}, {"code": "blank"}, {"text_en": "no code"}, {"code": 1}, "stray"]})"));
+        "text_ru": 7, "text_nl": "Hoi"}, {"code": "blank", "text_en": "replaced"}, {"code": "blank"},
+        {"text_en": "no code"}, {"code": 1}, "stray"]})"));
 
     for (const auto& [language, text] : {std::pair{"de", "Hallo"}, {"fr", "Hello"}, {"ru", "Hello"}, {"nl", "Hello"}}) {
         Orvix::runtimeInfo.language = language;

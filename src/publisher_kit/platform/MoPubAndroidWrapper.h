@@ -15,6 +15,8 @@ public:
 
     static void init(const std::string& unit) { kJava.call("initializeSdk", unit, "", "", ""); }
     static bool isSdkInitialized() { return kJava.call<bool>("isSdkInitialized"); }
+    /// The plug-in has no use for this notice.
+    static void didInitialized() {}
 
     static void initBanner(const std::string& unit) { kJava.call("createBannerAd", unit); }
     static void hideBanner() { kJava.call("destroyBannerAd"); }

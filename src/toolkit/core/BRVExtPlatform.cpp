@@ -52,11 +52,11 @@ void BRVExtPlatform::openURL(const std::string& address) {
 }
 
 void BRVExtPlatform::showLocalNotification(int id, int delaySeconds, const std::string& text) {
-    Android::callVoidFunction("showLocalNotification", text, id, delaySeconds);
+    Android::showLocalNotification(id, delaySeconds, text);
 }
 
 void BRVExtPlatform::cancelLocalNotification(int id) {
-    Android::callVoidFunction("cancelLocalNotification", id);
+    Android::cancelLocalNotification(id);
 }
 
 void BRVExtPlatform::setOnAdEventInterstitial(engine::Callback<int> callback) {

@@ -18,6 +18,11 @@ public:
     }
     static bool callBoolFunction(const std::string& method) { return kActivity.call<bool>(method); }
 
+    static void showLocalNotification(int id, int delaySeconds, const std::string& text) {
+        kActivity.call("showLocalNotification", text, id, delaySeconds);
+    }
+    static void cancelLocalNotification(int id) { kActivity.call("cancelLocalNotification", id); }
+
     static void setOnAdEventInterstitial(engine::Callback<int> callback) {
         _on_ad_event_interstitial_callback = std::move(callback);
     }

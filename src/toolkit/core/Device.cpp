@@ -12,11 +12,15 @@ namespace {
 
 constexpr float kShortToLong = 9.f / 16;
 
+// The longest short side, in pixels, that each set of pictures serves.
+constexpr float kMostPixelsForSD = 320;
+constexpr float kMostPixelsForHD = 768;
+
 std::string assetQuality(Size frame) {
     const float shortSide = std::min(frame.width, frame.height);
-    if (shortSide <= 320)
+    if (shortSide <= kMostPixelsForSD)
         return "SD";
-    return shortSide <= 768 ? "HD" : "HDR";
+    return shortSide <= kMostPixelsForHD ? "HD" : "HDR";
 }
 
 Size transposed(Size size) {

@@ -14,6 +14,19 @@ namespace brv {
 
 namespace {
 
+struct Range {
+    float low;
+    float high;
+
+    float draw() const { return random::real(low, high); }
+};
+
+/// How far a path swings out, as a share of the play area's width.
+constexpr Range kSpread{0.1f, 0.2f};
+constexpr Range kFlightSeconds{0.55f, 0.8f};
+constexpr Range kExtraSecondsForALoop{0.1f, 0.3f};
+/// Below 1, so a flight starts fast.
+constexpr Range kEaseRate{0.7f, 0.8f};
 constexpr int kMostSpinDegrees = 140;
 
 /// Control points, as offsets from the start in units of the spread.
@@ -31,11 +44,11 @@ constexpr std::array<PathShape, 4> kPathShapes{{
 }};
 
 Action randomPath(Vec2 start, Vec2 end) {
-    const float spread = random::real(0.1f, 0.2f) * getDeviceNormalizedSize().width;
-    float seconds = random::real(0.55f, 0.8f);
+    const float spread = kSpread.draw() * getDeviceNormalizedSize().width;
+    float seconds = kFlightSeconds.draw();
     const PathShape& shape = kPathShapes[static_cast<std::size_t>(chance({0.25, 0.25, 0.25, 0.25}))];
     if (shape.loops)
-        seconds += random::real(0.1f, 0.3f);
+        seconds += kExtraSecondsForALoop.draw();
     return bezierTo(seconds, start + shape.first * spread, start + shape.second * spread, end);
 }
 
@@ -58,7 +71,7 @@ void flyObjectsFromTo(Node* parent, const std::string& file, int zOrder, float h
         const int spin = rotate ? random::integer(-kMostSpinDegrees, kMostSpinDegrees) : 0;
         const Action look = together({rotateBy(seconds, static_cast<float>(spin)), fadeTo(seconds, fade ? 0 : 255),
                                       scaleTo(seconds, shrink ? 0 : sprite->getScale())});
-        const Action flight = together({path, look.eased(ease::sineOut)}).eased(ease::in(random::real(0.7f, 0.8f)));
+        const Action flight = together({path, look.eased(ease::sineOut)}).eased(ease::in(kEaseRate.draw()));
         sprite->runAction(sequence({flight, call([onArrive, share] { onArrive(share); }), removeSelf()}));
     }
 }
