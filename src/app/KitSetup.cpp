@@ -70,7 +70,8 @@ OrvixConfig orvixConfigForVantorra() {
             .remoteConfigParams = declaredSettings(),
             .attributionLevels = {1, 2, 3, 4, 5, 10, 50, 100},
             .configHost = settings.configHost,
-            .eventsHost = settings.eventsHost};
+            .eventsHost = settings.eventsHost,
+            .embeddedAppKey = ProductSettings::builtInAppKey()};
 }
 
 void orvixInitForVantorra() {

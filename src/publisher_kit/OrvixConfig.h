@@ -39,6 +39,8 @@ struct OrvixConfig {
     // The publisher's servers, as "host" or "host:port". Nothing is sent to one that is empty.
     std::string configHost;
     std::string eventsHost;
+    /// The key that the embedded configuration is named after, if that is not `appKey`.
+    std::string embeddedAppKey;
 };
 
 /// The device facts that go with every analytics event.

@@ -13,9 +13,17 @@ namespace {
 /// The player waits on the splash for this request.
 constexpr HttpTimeouts kTimeouts{.connectSeconds = 5, .readSeconds = 5};
 
-/// The file name of both the saved and the embedded copy.
+std::string copyName(const std::string& appKey) {
+    return "orvix_" + appKey + "_" + Orvix::runtimeInfo.appVersion + ".json";
+}
+
 std::string remoteConfigSavedKey() {
-    return "orvix_" + Orvix::config.appKey + "_" + Orvix::runtimeInfo.appVersion + ".json";
+    return copyName(Orvix::config.appKey);
+}
+
+std::string embeddedPath() {
+    const std::string& key = Orvix::config.embeddedAppKey;
+    return "Orvix/" + (key.empty() ? remoteConfigSavedKey() : copyName(key));
 }
 
 bool takeOver(const std::string& body) {
@@ -36,7 +44,7 @@ void onHttpRequestCompleted(const HttpResponse& response) {
         log("Saving updated config to " + savedPath);
         // After a failure, which is logged, the older copy is still there for the next start.
         std::ignore = files::write(savedPath, response.body);
-    } else if (!recover("SAVED", savedPath) && !recover("EMBEDDED", "Orvix/" + remoteConfigSavedKey())) {
+    } else if (!recover("SAVED", savedPath) && !recover("EMBEDDED", embeddedPath())) {
         log("No usable config: starting with an empty one");
         takeOver("{}");
     }

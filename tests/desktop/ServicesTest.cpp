@@ -81,6 +81,13 @@ TEST_F(ServicesTest, WithVideosOffNoneIsOfferedAndOneShownAnywayStillCloses) {
     EXPECT_THAT(trackedEvents(*this, "rewarded_error"), SizeIs(1));
 }
 
+TEST_F(ServicesTest, TheEmbeddedConfigurationServesUnderAnotherAppKeyToo) {
+    settings.appKey = "7654321";
+    start();
+    EXPECT_GT(Orvix::getConfigInt("top_chest_reward"), 0);
+    EXPECT_TRUE(Orvix::isRewardedAvailable(placements::kShopGems));
+}
+
 TEST_F(ServicesTest, ConsentIsKeptOnDiskAndNoKeyIsLogged) {
     settings.consentLawApplies = true;
     start();

@@ -1,3 +1,4 @@
+#include "engine/net/HttpClient.h"
 #include "publisher_kit/AnalyticsEvent.h"
 #include "publisher_kit/KitTest.h"
 #include "support/LoopbackServer.h"
@@ -47,6 +48,33 @@ TEST_F(AnalyticsTest, BatchesArePostedLineByLineAndAFailedOneIsLost) {
     advance(5);
     EXPECT_EQ(countLogged("no events to send"), 1);
     EXPECT_EQ(countLogged("sending events size = "), 2);
+}
+
+TEST_F(AnalyticsTest, AnImpostorGetsNoBatch) {
+    LoopbackServer impostor(LoopbackServer::Security::Untrusted);
+    config.eventsHost = impostor.host();
+    startWith("{}");
+    AnalyticsEvent::analyticsEventRoutine();
+    ASSERT_TRUE(logged("sending events"));
+
+    // Nobody hears how a batch ends, so a later request marks the time.
+    bool ended = false;
+    engine::HttpClient::getInstance().send({.url = impostor.url()}, [&](const auto&) { ended = true; });
+    ASSERT_TRUE(waitUntil([&] { return ended; }));
+    EXPECT_THAT(impostor.requests(), IsEmpty());
+}
+
+TEST_F(AnalyticsTest, ABatchThatIsNeverAnsweredDoesNotHoldUpTheNext) {
+    LoopbackServer server(LoopbackServer::Security::Trusted);
+    server.reply({.stalls = true});
+    config.eventsHost = server.host();
+    startWith("{}");
+    for (const std::size_t batches : {1, 2}) {
+        Orvix::trackEvent("event");
+        advance(5);
+        ASSERT_TRUE(waitUntil([&] { return server.requests().size() == batches; }));
+    }
+    EXPECT_THAT(server.requests()[1].body, Not(HasSubstr("app_start")));
 }
 
 TEST_F(AnalyticsTest, APingGoesOutEveryThirtySeconds) {
