@@ -13,11 +13,6 @@ extern "C" {
            "leak:vorbis_info_init\n";
 }
 
-/// The sanitizer misjudges where the GL driver's thread-local storage lies, and its leak check can crash on that.
-[[gnu::visibility("default")]] const char* __asan_default_options() {
-    return "intercept_tls_get_addr=0";
-}
-
 [[gnu::visibility("default")]] const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
