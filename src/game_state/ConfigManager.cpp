@@ -3,6 +3,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game_state/ProductSettings.h"
 #include "game_state/RemoteKeys.h"
 #include "game_state/StoredFile.h"
 #include "publisher_kit/Orvix.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr std::array kTutorialHeights{20, 40, 60, 80};
 
 StoredFile openCache() {
-    return {ConfigManager::kCacheFile, ConfigManager::kCacheKey, "CONFIG_MANAGER"};
+    return {ConfigManager::kCacheFile, ProductSettings::current().tuningCacheKey, "CONFIG_MANAGER"};
 }
 
 void takeIfFinite(float& field, float value) {

@@ -11,7 +11,6 @@ class JsonFields;
 class ConfigManager {
 public:
     static constexpr const char* kCacheFile = "tarno_online_config.crg";
-    static constexpr const char* kCacheKey = "weather_on_the_ridge";
 
     static ConfigManager& getInstance();
 

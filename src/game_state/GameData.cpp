@@ -3,6 +3,7 @@
 #include "engine/core/Json.h"
 #include "game_state/ConfigManager.h"
 #include "game_state/GameUtil.h"
+#include "game_state/ProductSettings.h"
 #include "game_state/StoredFile.h"
 #include "game_state/save/SaveFormat.h"
 #include "game_state/save/SaveRepair.h"
@@ -14,7 +15,7 @@
 namespace {
 
 StoredFile openSaveFile() {
-    return {GameData::kSaveFile, GameData::kSaveKey, "USER_DATA"};
+    return {GameData::kSaveFile, ProductSettings::current().saveKey, "USER_DATA"};
 }
 
 int secondsIn(int minutes) {

@@ -11,8 +11,6 @@
 class GameData {
 public:
     static constexpr const char* kSaveFile = "tarno_config.crg";
-    /// Scrambling only keeps casual eyes out. Changing the key makes every existing save unreadable.
-    static constexpr const char* kSaveKey = "summit_diary";
 
     struct GENERAL {
         int gems = 0;

@@ -25,6 +25,10 @@ JsonFields::Describe describe(ProductSettings& settings) {
         fields.field("tenjinKey", settings.tenjinKey);
         fields.field("gameAnalyticsGameKey", settings.gameAnalyticsGameKey);
         fields.field("gameAnalyticsSecretKey", settings.gameAnalyticsSecretKey);
+        fields.field("saveKey", settings.saveKey);
+        fields.field("tuningCacheKey", settings.tuningCacheKey);
+        fields.field("mountainMapKey", settings.mountainMapKey);
+        fields.field("caveMapKey", settings.caveMapKey);
         fields.field("defaultStorageKey", settings.defaultStorageKey);
         fields.field("userDataKey", settings.userDataKey);
         fields.field("itemDataKey", settings.itemDataKey);

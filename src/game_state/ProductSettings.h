@@ -32,7 +32,13 @@ struct ProductSettings {
     /// 40 lower-case hexadecimal digits.
     std::string gameAnalyticsSecretKey = "0000000000111111111122222222223333333333";
 
-    // The scramble keys of the toolkit's files. Changing one makes the files already stored unreadable.
+    // What the stored files are scrambled with, which only keeps casual eyes out. Changing a key makes the files
+    // already stored under it unreadable.
+    std::string saveKey = "summit_diary";
+    std::string tuningCacheKey = "weather_on_the_ridge";
+    /// The "#" stands for the mountain's index.
+    std::string mountainMapKey = "route_no.#_wall";
+    std::string caveMapKey = "deep_in_the.cave_wall";
     std::string defaultStorageKey = "granit";
     std::string userDataKey = "rope_knot";
     std::string itemDataKey = "chalk_bag";

@@ -95,8 +95,8 @@ protected:
 
         const MapFile mountain = MapFile::ofMountain(kMountainIndex);
         const fs::path& data = _data.path();
-        _stored = {{data / GameData::kSaveFile, GameData::kSaveKey},
-                   {data / ConfigManager::kCacheFile, ConfigManager::kCacheKey},
+        _stored = {{data / GameData::kSaveFile, ProductSettings::current().saveKey},
+                   {data / ConfigManager::kCacheFile, ProductSettings::current().tuningCacheKey},
                    {data / "user_data.crg", ProductSettings::current().userDataKey},
                    {data / "user_defaults.json"},
                    {data / mountain.name(), mountain.key()},

@@ -2,6 +2,7 @@
 
 #include "game_state/ConfigManager.h"
 #include "game_state/GameData.h"
+#include "game_state/ProductSettings.h"
 #include "support/EngineTest.h"
 #include "support/StoredFiles.h"
 
@@ -11,11 +12,11 @@ protected:
     GameStateTest() { GameData::load(); }
 
     static void loadFrom(const std::string& text) {
-        test::storeText(GameData::kSaveFile, GameData::kSaveKey, text);
+        test::storeText(GameData::kSaveFile, ProductSettings::current().saveKey, text);
         GameData::load();
     }
 
-    static std::string savedText() { return test::storedText(GameData::kSaveFile, GameData::kSaveKey); }
+    static std::string savedText() { return test::storedText(GameData::kSaveFile, ProductSettings::current().saveKey); }
 
     /// One field of each element.
     template <class List, class Field>

@@ -1,5 +1,6 @@
 #include "GameStateTest.h"
 #include "game_state/GameConfig.h"
+#include "game_state/ProductSettings.h"
 
 #include <climits>
 
@@ -84,7 +85,7 @@ TEST_F(SaveTest, AnUnreadableSaveIsKeptBesideTheNewOne) {
     for (const std::string& text : {kFullSave.substr(0, 200), std::string("[1]"), std::string(100'000, '[')}) {
         GameData::general.gems = 50;
         loadFrom(text);
-        EXPECT_EQ(test::storedText("tarno_config.crg.bad", GameData::kSaveKey), text);
+        EXPECT_EQ(test::storedText("tarno_config.crg.bad", ProductSettings::current().saveKey), text);
         EXPECT_EQ(savedText(), "{}");
         EXPECT_EQ(GameData::general.gems, 0);
         EXPECT_EQ(GameData::getNumberOfWave(), 3);

@@ -1,5 +1,6 @@
 #include "GameStateTest.h"
 #include "engine/core/Json.h"
+#include "game_state/ProductSettings.h"
 #include "publisher_kit/RemoteConfig.h"
 #include "support/TrackedEvents.h"
 
@@ -22,7 +23,7 @@ const std::string kDefaultCache =
 class TuningTest : public GameStateTest {
 protected:
     void readCache(const std::string& text) {
-        test::storeText(ConfigManager::kCacheFile, ConfigManager::kCacheKey, text);
+        test::storeText(ConfigManager::kCacheFile, ProductSettings::current().tuningCacheKey, text);
         config.getLocalData();
     }
 
@@ -38,7 +39,9 @@ protected:
         config.getOnlineData();
     }
 
-    static std::string cacheText() { return test::storedText(ConfigManager::kCacheFile, ConfigManager::kCacheKey); }
+    static std::string cacheText() {
+        return test::storedText(ConfigManager::kCacheFile, ProductSettings::current().tuningCacheKey);
+    }
 
     std::set<int> giftBonuses() const {
         std::set<int> bonuses;

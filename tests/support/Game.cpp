@@ -87,7 +87,7 @@ void Game::tapPicture(std::string_view part, float settle) {
 
 int Game::saved(const char* section, const char* name) {
     brv::BRVJSON file;
-    file.setJSONEncryptionLock(GameData::kSaveKey);
+    file.setJSONEncryptionLock(ProductSettings::current().saveKey);
     file.prepareRW(GameData::kSaveFile);
     const rapidjson::Value* members = json::findObject(file.getJSONDocument(), section);
     require(members && members->HasMember(name), std::string(name) + " in the save");

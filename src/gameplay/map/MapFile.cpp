@@ -3,6 +3,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "game_state/ConfigManager.h"
+#include "game_state/ProductSettings.h"
 #include "game_state/StoredFile.h"
 #include "gameplay/map/RockChoice.h"
 #include "gameplay/objects/Metre.h"
@@ -114,7 +115,12 @@ std::string MapFile::name() const {
 }
 
 std::string MapFile::key() const {
-    return isCave() ? "deep_in_the.cave_wall" : format("route_no.%d_wall", *_mountainIndex);
+    if (isCave())
+        return ProductSettings::current().caveMapKey;
+    std::string key = ProductSettings::current().mountainMapKey;
+    if (const std::size_t mark = key.find('#'); mark != std::string::npos)
+        key.replace(mark, 1, std::to_string(*_mountainIndex));
+    return key;
 }
 
 std::optional<MapContent> MapFile::read() const {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game_state/GameData.h"
+#include "game_state/ProductSettings.h"
 #include "gameplay/map/MapFile.h"
 #include "toolkit/core/BRVJSON.h"
 
@@ -20,6 +21,6 @@ brv::BRVExtPlatform::TextPairs savedFilesAsText() {
         attach(engine::format("dm_save_%d", i), map.name(), map.key());
     }
     attach("dd_save", MapFile::ofCave().name(), MapFile::ofCave().key());
-    attach("du_save", GameData::kSaveFile, GameData::kSaveKey);
+    attach("du_save", GameData::kSaveFile, ProductSettings::current().saveKey);
     return attachments;
 }

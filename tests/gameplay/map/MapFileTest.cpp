@@ -1,5 +1,6 @@
 #include "MapTest.h"
 #include "game_state/ConfigManager.h"
+#include "game_state/ProductSettings.h"
 
 using namespace testing;
 
@@ -31,6 +32,12 @@ TEST_F(MapFileTest, AWallIsStoredInMetresAndKeepsItsStateOnAnotherScreen) {
     later.remove();
     map->save();
     EXPECT_EQ(test::storedText("tarno_map_12.crg", later.key()), text);
+}
+
+TEST_F(MapFileTest, EachMountainHasAKeyOfItsOwnAndTheSettingIsNotAFormat) {
+    EXPECT_EQ(later.key(), "route_no.12_wall");
+    ProductSettings::current().mountainMapKey = "%s%n#";
+    EXPECT_EQ(later.key(), "%s%n12");
 }
 
 TEST_F(MapFileTest, NumbersMayBeOfEitherKindAndMissingOnesAreZero) {
@@ -81,7 +88,7 @@ TEST_F(MapFileTest, OnlyPicturesAmongTheAssetsAreLoaded) {
 
 TEST_F(MapFileTest, EachTutorialMapLoadsWholeWithoutALoadingScreen) {
     for (int index = 0; index < 4; ++index) {
-        test::storeText(ConfigManager::kCacheFile, ConfigManager::kCacheKey,
+        test::storeText(ConfigManager::kCacheFile, ProductSettings::current().tuningCacheKey,
                         R"({"TUTORIAL_MOUNTAIN_HEIGHT":)" + std::to_string(index) + "}");
         ConfigManager::getInstance().getLocalData();
         GameData::load();
