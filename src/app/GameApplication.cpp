@@ -14,6 +14,7 @@
 #include "game_state/GameUtil.h"
 #include "game_state/ProductSettings.h"
 #include "publisher_kit/Orvix.h"
+#include "screens/framework/Music.h"
 #include "screens/menu/LayerUIFullScreenRate.h"
 #include "toolkit/core/BRVLog.h"
 #include "toolkit/core/BRVTimeTracker.h"
@@ -53,7 +54,7 @@ void preloadSounds() {
     if (files::exists("files/reference"))
         sound.preloadSoundDir("files/sounds");
     else
-        log("The marker files/reference is missing, and the sounds beside it with it.");
+        log("No sounds are loaded: files/reference, which marks their place, is missing.");
     applySoundSwitches();
     sound.setGlobalMusicFadeTime(kMusicFadeSeconds);
 }

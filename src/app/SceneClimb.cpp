@@ -1,6 +1,7 @@
 #include "app/SceneClimb.h"
 
 #include "game_state/GameUtil.h"
+#include "screens/framework/Music.h"
 #include "screens/framework/Quests.h"
 #include "toolkit/core/Device.h"
 #include "toolkit/media/BRVSound.h"
@@ -10,9 +11,14 @@ namespace {
 constexpr const char* kMenuMusic = "msc_menu";
 constexpr const char* kClimbMusic = "msc_game";
 
-void switchMusic(const char* from, const char* to) {
+brv::BRVSound& withQuickFades() {
     brv::BRVSound& sound = brv::BRVSound::getInstance();
     sound.setGlobalMusicFadeTime(kMusicFadeSeconds);
+    return sound;
+}
+
+void switchMusic(const char* from, const char* to) {
+    brv::BRVSound& sound = withQuickFades();
     sound.killMusic(from);
     sound.playMusic(to);
 }
@@ -49,7 +55,7 @@ void SceneClimb::setBarButtonsEnabled(bool enabled) {
 }
 
 void SceneClimb::onGameplayStart(bool /*showMenu*/) {
-    switchMusic(kClimbMusic, kMenuMusic);
+    withQuickFades().playMusic(kMenuMusic);
 }
 
 void SceneClimb::onGameplayInput() {

@@ -4,9 +4,6 @@
 #include "screens/framework/LayerUITop.h"
 #include "screens/framework/LayerUITopGems.h"
 
-/// How fast one tune gives way to the other.
-constexpr float kMusicFadeSeconds = 0.1f;
-
 /// What the mountain scene and the cave scene have in common: a climb with the two bars over it, and the music.
 class SceneClimb : public brv::BRVNodeLayer,
                    public LayerGameplayBaseDelegate,

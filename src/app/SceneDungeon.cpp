@@ -4,9 +4,9 @@
 #include "app/Scenes.h"
 #include "game_state/ADManager.h"
 #include "game_state/GameData.h"
+#include "screens/framework/Music.h"
 #include "screens/game_over/LayerUIFullScreenGameOverDungeon.h"
 #include "screens/menu/LayerUIFullScreenCustomize.h"
-#include "toolkit/media/BRVSound.h"
 
 void SceneDungeon::prepare() {
     prepareBars();
@@ -35,8 +35,7 @@ void SceneDungeon::onGameplayEnd() {
 }
 
 void SceneDungeon::onGameplayGoMenu(bool showAd, bool clearDungeon) {
-    brv::BRVSound::getInstance().setGlobalMusicFadeTime(kMusicFadeSeconds);
-    brv::BRVSound::getInstance().killAllMusic();
+    stopMusic();
     if (showAd)
         ADManager::getInstance().showInterstitial(placements::kSpecialBoxPlayButton);
     if (clearDungeon) {

@@ -116,6 +116,48 @@ TEST_F(LadderTest, ABrokenRockFallsWithHimAndTheReviveIsOnTheLastSoundOne) {
     EXPECT_EQ(climb()->getPlayer()->getPosition(), rockNear(2.5f, 10.25f)->getPosition());
 }
 
+TEST_F(LadderTest, QuittingInMidClimbKeepsTheCheckpointAndDoesNotGrowTheGemBack) {
+    launchOnLadder();
+    ASSERT_TRUE(climber.climbTo(24));
+    director().shutDown();
+
+    EXPECT_EQ(savedGems(), 1);
+    const std::vector<MapRock> rocks = MapFile::ofMountain(0).read().value().rocks;
+    EXPECT_EQ(std::ranges::count(rocks, ObjectGameplayRock::kGemWaiting, &MapRock::rock_gem), 0);
+    EXPECT_EQ(std::ranges::count(rocks, 1, &MapRock::rock_checkpoint), 1);
+}
+
+TEST_F(LadderTest, TappingAllThroughTheSummitMovesOnByOneMountainAndQuittingThereKeepsIt) {
+    launchOnLadder();
+    ASSERT_TRUE(climber.climbToTop());
+    const int score = climb()->getPlayerScore();
+    await(
+        [this] {
+            tap(Vec2{20, 200});
+            return findText("NO THANKS") != nullptr;
+        },
+        "the chest");
+    EXPECT_FALSE(hasFallen());
+    director().shutDown();
+
+    EXPECT_EQ(saved("mountains", "mountain_index"), 1);
+    EXPECT_EQ(saved("general", "score_last"), score);
+}
+
+TEST_F(LadderTest, AQuestThatBeginsInTheMenuDoesNotInheritTheProgressOfTheOneBefore) {
+    launchOnLadder({}, [] {
+        GameData::getCurrentQuestWave().quest_index = 3;
+        GameData::getCurrentQuest().progress = 2;
+    });
+    // Not by collecting it, for the popup has other ways too, such as the end of a wave's countdown.
+    ++GameData::getCurrentQuestWave().quest_index;
+    ASSERT_EQ(GameData::getCurrentQuest().type, GameData::QUESTS::METERS);
+
+    ASSERT_TRUE(climber.grabNext(2));
+    EXPECT_EQ(climb()->getQuestProgressStart(), 0);
+    EXPECT_EQ(GameData::getCurrentQuest().progress, 4);
+}
+
 class ReviveTest : public LadderTest {
 protected:
     void SetUp() override {

@@ -39,6 +39,9 @@ GrabQuality judgeGrab(float distance, float rockWidth, float playAreaWidth) {
 }
 
 void advanceQuest(GameData::QUESTS::QUEST& quest, const GrabTally& tally, std::int64_t metresProgress) {
+    // A wave's last quest stays current after it is collected. Set back by a descent, it would pay a second time.
+    if (quest.completed)
+        return;
     const std::int64_t progress = progressAfter(quest, tally, metresProgress);
     quest.progress =
         static_cast<int>(std::clamp<std::int64_t>(progress, std::numeric_limits<int>::min(), quest.target));

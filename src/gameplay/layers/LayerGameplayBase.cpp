@@ -29,6 +29,10 @@ constexpr float kFallSeconds = 0.75f;
 constexpr float kFallDepth = 0.75f;
 /// The share of the screen's height that takes taps. The edges are left to the system's own gestures.
 constexpr float kTapAreaHeight = 0.9f;
+// From the end of a run to its game-over screen.
+constexpr float kEndSeconds = 0.1f;
+constexpr float kEndAfterAdSeconds = 0.4f;
+constexpr int kFallSounds = 5;
 constexpr double kSpeedKeptByRevive = 0.3;
 /// Far beyond any real run; it keeps a score carried over from a tampered save from overflowing.
 constexpr int kMostScore = 999'999'999;
@@ -81,8 +85,6 @@ void LayerGameplayBase::onLoadComplete(bool onGround) {
                     .opacity = 63,
                     .z = brv::kTopmost - 1});
 
-    resetQuestProgressStart();
-    _metresQuestBase = _questProgressStart;
     _startDistance = _distance = _bestDistance = getCurrentRock()->getRockDistance();
     _checkpointsPassed = _startDistance / kCheckpointInterval;
     _onGround = onGround;
@@ -92,6 +94,14 @@ void LayerGameplayBase::onLoadComplete(bool onGround) {
 
     if (GameData::mountains.mountain_index > 0)
         playAmbient(0);
+}
+
+void LayerGameplayBase::onExit() {
+    // Gems are saved as they are taken. If the player quits in mid-climb, the wall must not offer them again, nor
+    // forget his checkpoint.
+    if (_wallChanged)
+        save();
+    LayerGameplayBaseMap::onExit();
 }
 
 void LayerGameplayBase::resetQuestProgressStart() {
@@ -139,7 +149,7 @@ void LayerGameplayBase::performInput() {
     // An idle climber is at the start rock's centre, and his first grab is of that rock.
     const bool wasIdle = getPlayer()->getPlayerIdle();
     if (wasIdle)
-        getPlayer()->performGrab(_speedProgress);
+        leaveIdle();
     const Vec2 hand = wasIdle ? getPlayer()->getPosition() : getPlayer()->getHandPosition();
 
     for (ObjectGameplayRock* rock : getActiveRocks()) {
@@ -153,6 +163,13 @@ void LayerGameplayBase::performInput() {
     }
     if (!_forgiveMisses)
         performLose(/*animate=*/true);
+}
+
+void LayerGameplayBase::leaveIdle() {
+    // Up to the run's first tap, the player can change the current quest from the menu.
+    if (_reviveCount == 0)
+        resetQuestProgressStart();
+    getPlayer()->performGrab(_speedProgress);
 }
 
 void LayerGameplayBase::performGrab(ObjectGameplayRock* rock, bool perfect) {
@@ -184,9 +201,10 @@ void LayerGameplayBase::completeGrab(ObjectGameplayRock* rock, bool perfect) {
     tally.points = earned ? scoreNewHeight(perfect) : 0;
     tally.checkpointPassed = passCheckpoint(rock);
     tally.perfectShown = earned && perfect && showPerfect(rock);
+    _wallChanged = _wallChanged || tally.gemTaken || tally.checkpointPassed;
     if (rock->getRockFinal())
         reachSummit();
-    advanceQuest(GameData::getCurrentQuest(), tally, std::int64_t{_metresQuestBase} + _distance - _startDistance);
+    advanceQuest(GameData::getCurrentQuest(), tally, std::int64_t{_questProgressStart} + _distance - _startDistance);
 
     calculateCamera(rock, std::exchange(_onGround, false));
     onGrab(rock);
@@ -244,7 +262,7 @@ void LayerGameplayBase::watchForSpinOut() {
 void LayerGameplayBase::performLose(bool animate) {
     if (std::exchange(_lost, true))
         return;
-    playSound(format("sfx_fall_%d", random::integer(1, 5)));
+    playSound(format("sfx_fall_%d", random::integer(1, kFallSounds)));
     background_button->setTouchEnabled(false);
     getPlayer()->performDeath(animate);
     getPlayer()->runAction(sequence({fall(getPlayer()), call([this] { decideRevive(); })}));
@@ -286,8 +304,10 @@ void LayerGameplayBase::performRevive() {
 
 void LayerGameplayBase::performEnd() {
     countEarlyFall(GameData::general, GameData::mountains.mountain_index, _score);
-    brv::runDelayedCallback(this, showInterstitialIfDue() ? 0.4f : 0.1f, [this] { reportDeath(); });
+    const float wait = showInterstitialIfDue() ? kEndAfterAdSeconds : kEndSeconds;
+    brv::runDelayedCallback(this, wait, [this] { reportDeath(); });
     save();
+    _wallChanged = false;
     event_level_fail();
 }
 

@@ -29,12 +29,13 @@ public:
     /// From the last checkpoint passed to the top.
     int getMetersLeft() const { return getHeight() - kCheckpointInterval * _checkpointsPassed; }
 
-    /// Where the current quest stood when the run began.
+    /// Where the current quest stood at the run's first tap.
     int getQuestProgressStart() const { return _questProgressStart; }
     void resetQuestProgressStart();
 
 protected:
     void onLoadComplete(bool onGround) override;
+    void onExit() override;
 
     /// At the start of every tap.
     virtual void onInput() { _delegate->onGameplayInput(); }
@@ -58,6 +59,7 @@ protected:
 
 private:
     void performInput();
+    void leaveIdle();
     void performGrab(ObjectGameplayRock* rock, bool perfect);
     void completeGrab(ObjectGameplayRock* rock, bool perfect);
     bool takeGem(ObjectGameplayRock* rock);
@@ -89,12 +91,13 @@ private:
     int _speedProgress = 0;
     int _reviveCount = 0;
     int _questProgressStart = 0;
-    int _metresQuestBase = 0;
 
     /// Until the first grab of a run that starts on the ground.
     bool _onGround = false;
     /// On the map's first rock the climber may spin for ever.
     bool _offFirstRock = false;
+    /// A gem has been taken or a checkpoint passed since the wall was last stored.
+    bool _wallChanged = false;
     bool _lost = false;
     bool _newBest = false;
 };

@@ -6,10 +6,10 @@
 #include "gameplay/objects/ObjectGameplayPlayer.h"
 #include "gameplay/objects/ObjectGameplayRock.h"
 #include "publisher_kit/Orvix.h"
+#include "screens/framework/Music.h"
 #include "screens/rewards/LayerUIFullScreenNewItemDungeon.h"
 #include "toolkit/core/ZOrder.h"
 #include "toolkit/media/BRVNodeSpine.h"
-#include "toolkit/media/BRVSound.h"
 
 using namespace engine;
 
@@ -70,8 +70,7 @@ void LayerGameplayDungeon::event_level_fail() {
 }
 
 void LayerGameplayDungeon::showMountainTransitBegin() {
-    brv::BRVSound::getInstance().setGlobalMusicFadeTime(0.1f);
-    brv::BRVSound::getInstance().killAllMusic();
+    stopMusic();
     GameUtil::submitAnalytics("DUNGEON", "ENDED", "", 0);
     ObjectGameplayTop* summit = findSummit();
     if (!summit)

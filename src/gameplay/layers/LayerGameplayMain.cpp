@@ -13,10 +13,10 @@
 #include "gameplay/objects/Style.h"
 #include "publisher_kit/Orvix.h"
 #include "screens/framework/Feedback.h"
+#include "screens/framework/Music.h"
 #include "screens/rewards/LayerUIFullscreenMountainBox.h"
 #include "toolkit/core/NodeActions.h"
 #include "toolkit/core/ZOrder.h"
-#include "toolkit/media/BRVSound.h"
 
 using namespace engine;
 
@@ -31,9 +31,22 @@ constexpr float kPromptRadius = 0.2f;
 constexpr int kLastExplainedGrab = 1;
 constexpr int kLastPromptedGrab = 3;
 
+// The fly-over rises to the peak, rests there while the mountain's name shows, and descends to the start.
 constexpr float kFlyOverSeconds = 3;
+constexpr float kNameDelaySeconds = 0.25f;
+constexpr float kRestAtPeakSeconds = 2.8f;
+
+// At the summit.
+constexpr float kChestDelaySeconds = 0.5f;
+/// Keeps a tap that was meant for the chest from dismissing the card.
+constexpr float kCardTapDelaySeconds = 0.5f;
+
+// From the tap that leaves the summit.
 constexpr float kPullBackSeconds = 5;
 constexpr float kPullBackScale = 0.58f;
+constexpr float kParrotStaysSeconds = 4;
+constexpr float kFarewellFadeSeconds = 5.5f;
+constexpr float kJumpDownSeconds = 1;
 
 /// Lowers the node by `depth`, and lets it rise back into place.
 void riseIntoView(Node* node, float depth) {
@@ -46,12 +59,11 @@ void riseIntoView(Node* node, float depth) {
 void LayerGameplayMain::prepare() {
     setMapFile(MapFile::ofMountain(GameData::mountains.mountain_index));
     LayerGameplayBase::prepare();
-    scheduleUpdate();
 }
 
 void LayerGameplayMain::onLoadComplete(bool onGround) {
     LayerGameplayBase::onLoadComplete(onGround);
-    _tutorial = _forgiveMisses = std::exchange(GameData::general.tutorial, false);
+    setTutorial(std::exchange(GameData::general.tutorial, false));
 
     if (!onGround)
         getBaseDelegate()->onGameplayStart(/*showMenu=*/true);
@@ -79,7 +91,7 @@ void LayerGameplayMain::showMountainPreview() {
     riseIntoView(_sky, 0.75f * getContentSize().height);
     content_node->setPosition(viewShowing(peak, {0.5f, 0.225f}));
     riseIntoView(content_node, 0.9f * getContentSize().height);
-    brv::runDelayedCallback(this, kFlyOverSeconds + 0.25f, [this, peak] { descendToStart(peak); });
+    brv::runDelayedCallback(this, kFlyOverSeconds + kNameDelaySeconds, [this, peak] { descendToStart(peak); });
 }
 
 void LayerGameplayMain::descendToStart(Vec2 peak) {
@@ -97,7 +109,7 @@ void LayerGameplayMain::descendToStart(Vec2 peak) {
     };
     const Action descent =
         moveTo(kFlyOverSeconds, initialView(getCurrentRock(), /*groundStart=*/true)).eased(ease::inOut(3.5f));
-    content_node->runAction(sequence({delay(2.8f), descent, call(arrive)}));
+    content_node->runAction(sequence({delay(kRestAtPeakSeconds), descent, call(arrive)}));
 }
 
 void LayerGameplayMain::addSky() {
@@ -105,8 +117,16 @@ void LayerGameplayMain::addSky() {
     _sky->prepare();
 }
 
+void LayerGameplayMain::setTutorial(bool on) {
+    _forgiveMisses = on;
+    if (on)
+        scheduleUpdate();
+    else
+        unscheduleUpdate();
+}
+
 void LayerGameplayMain::update(float /*seconds*/) {
-    if (!_tutorial || _grabCount > kLastPromptedGrab || getPlayer()->getPlayerDead() || getPlayer()->getPlayerFrozen())
+    if (_grabCount > kLastPromptedGrab || getPlayer()->getPlayerDead() || getPlayer()->getPlayerFrozen())
         return;
     const ObjectGameplayRock* next = nextRockOnPath();
     if (next && getPlayer()->getHandPosition().distance(next->getPosition()) <=
@@ -142,7 +162,7 @@ void LayerGameplayMain::onInput() {
         getPlayer()->unFreeze();
     }
     if (_grabCount > kLastPromptedGrab)
-        _tutorial = _forgiveMisses = false;
+        setTutorial(false);
     dismissMetersLeftLarge();
 
     if (_atSummit) {
@@ -196,7 +216,7 @@ void LayerGameplayMain::completeMountain() {
     GameData::general.score_last = getPlayerScore();
     ++GameData::mountains.mountain_index;
     getBaseDelegate()->onGameplayMountainComplete();
-    brv::runDelayedCallback(this, 0.5f, [this, name] { offerChest(name); });
+    brv::runDelayedCallback(this, kChestDelaySeconds, [this, name] { offerChest(name); });
 }
 
 void LayerGameplayMain::callParrotToFlag() {
@@ -221,7 +241,7 @@ void LayerGameplayMain::showSummitCard(const std::string& mountainName) {
     _summitCard = content_node->add<ObjectGameplayMountainInfo>(brv::kTopmost);
     _summitCard->prepare(getHeight(), mountainName);
     _summitCard->setPosition(getPlayer()->getPosition() + content_node->getContentSize().at(0, 0.1f));
-    brv::runDelayedCallback(this, 0.5f, [this] { background_button->setTouchEnabled(true); });
+    brv::runDelayedCallback(this, kCardTapDelaySeconds, [this] { background_button->setTouchEnabled(true); });
 }
 
 void LayerGameplayMain::showMountainTransitEnd() {
@@ -232,18 +252,17 @@ void LayerGameplayMain::showMountainTransitEnd() {
     playSound("sfx_jump_down");
 
     content_node->runAction(scaleTo(kPullBackSeconds, kPullBackScale * content_node->getScale()).eased(ease::sineOut));
-    brv::runDelayedCallback(this, 4, [this] {
+    brv::runDelayedCallback(this, kParrotStaysSeconds, [this] {
         if (ObjectGameplayParrot* parrot = getParrot())
             parrot->flyAwayFromFlag();
     });
 
-    brv::BRVSound::getInstance().setGlobalMusicFadeTime(5.5f);
-    brv::BRVSound::getInstance().killAllMusic();
+    stopMusic(kFarewellFadeSeconds);
 }
 
 void LayerGameplayMain::jumpToNextMountain() {
     constexpr int kBehindTheSummit = -10;
-    brv::runDelayedCallback(this, 1, [this] { getBaseDelegate()->onGameplayEnd(); });
+    brv::runDelayedCallback(this, kJumpDownSeconds, [this] { getBaseDelegate()->onGameplayEnd(); });
     getPlayer()->performJump();
     getPlayer()->setLocalZOrder(kBehindTheSummit);
 }

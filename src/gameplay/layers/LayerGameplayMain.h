@@ -10,6 +10,7 @@ class ObjectGameplayTutorial;
 class LayerGameplayMain final : public LayerGameplayBase {
 public:
     void prepare() override;
+    /// Runs only during the tutorial, to stop the hand over the next rock.
     void update(float seconds) override;
 
 private:
@@ -22,6 +23,7 @@ private:
     void descendToStart(engine::Vec2 peak);
     void addSky();
 
+    void setTutorial(bool on);
     const ObjectGameplayRock* nextRockOnPath() const;
     void showTutorialPrompt();
 
@@ -36,7 +38,6 @@ private:
     void showMountainTransitEnd();
     void jumpToNextMountain();
 
-    bool _tutorial = false;
     engine::Weak<ObjectGameplaySky> _sky;
     engine::Weak<ObjectGameplayTutorial> _tutorialPrompt;
     engine::Weak<ObjectGameplayMountainInfo> _summitCard;

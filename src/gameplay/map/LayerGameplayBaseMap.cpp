@@ -45,7 +45,6 @@ Wall currentWall(bool cave) {
 
 void LayerGameplayBaseMap::prepare() {
     BRVNodeLayer::prepare(brv::getDeviceSize());
-    scheduleUpdate();
     _world.emplace(content_node, currentWall(isInCave()));
     _cullingCentre = createPlayer()->getPosition();
     load();

@@ -104,7 +104,8 @@ ObjectGameplayTop* MapWorld::createNewTopRelative(const ObjectGameplayRock* fina
 }
 
 float MapWorld::measureWall(Vec2 finalRock) const {
-    // The paint is centred on the summit, from which the path strays by far less than the wall is high.
+    // The paint is centred on the summit, not on the rocks. Starting the right edge at the wall's height (y, on
+    // purpose) leaves a margin far greater than the path ever strays.
     float left = finalRock.x;
     float right = finalRock.y;
     const auto include = [&](const auto& objects) {

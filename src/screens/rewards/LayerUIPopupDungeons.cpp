@@ -14,10 +14,10 @@
 #include "screens/framework/Caves.h"
 #include "screens/framework/Countdown.h"
 #include "screens/framework/Feedback.h"
+#include "screens/framework/Music.h"
 #include "screens/framework/Pictures.h"
 #include "screens/framework/Rewards.h"
 #include "toolkit/core/Layout.h"
-#include "toolkit/media/BRVSound.h"
 
 #include <algorithm>
 #include <limits>
@@ -88,8 +88,7 @@ void LayerUIPopupDungeons::buttonPress(State state) {
         startNewCave();
     _state = Cave::STARTED;
 
-    brv::BRVSound::getInstance().setGlobalMusicFadeTime(0.1f);
-    brv::BRVSound::getInstance().killAllMusic();
+    stopMusic();
     GameData::save();
     brv::setTouchBlocker(true);
     Navigator::current().enterCaveScene();

@@ -33,6 +33,12 @@ TEST(ClimbRulesTest, EachQuestCountsItsOwnThingUpToItsTarget) {
     }
 }
 
+TEST(ClimbRulesTest, ADescentDoesNotReopenACollectedQuest) {
+    Quests::QUEST quest{.progress = 60, .target = 60, .completed = true, .type = Quests::METERS};
+    advanceQuest(quest, {}, 58);
+    EXPECT_EQ(quest.progress, 60);
+}
+
 TEST(ClimbRulesTest, WhoGetsARevive) {
     const std::pair<ReviveFacts, bool> cases[] = {
         {{.affordable = true, .score = 3, .minimalScore = 3}, true},
