@@ -4,6 +4,17 @@ using namespace engine;
 
 namespace desktop {
 
+namespace {
+// Width over height.
+constexpr float kNarrowestShape = 9.f / 21;
+constexpr float kWidestShape = 3.f / 4;
+} // namespace
+
+Size Letterbox::frameFor(Size window) {
+    return {std::min(window.width, std::round(window.height * kWidestShape)),
+            std::min(window.height, std::round(window.width / kNarrowestShape))};
+}
+
 PixelSize Letterbox::picture() const {
     const float scale = std::min(window.toSize().width / frame.width, window.toSize().height / frame.height);
     const auto pixels = [scale](float length) { return std::max(static_cast<int>(std::lround(length * scale)), 1); };

@@ -10,6 +10,9 @@ struct Letterbox {
     engine::Size frame;
     engine::PixelSize window;
 
+    /// The largest frame within `window` whose shape the screens are laid out for: from 9:21 to 3:4.
+    static engine::Size frameFor(engine::Size window);
+
     /// The part of the window that the frame fills.
     engine::PixelSize picture() const;
     /// From world space to the picture's pixels.

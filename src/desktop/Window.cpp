@@ -49,7 +49,7 @@ GlWindow openWindow(std::optional<PixelSize> size) {
 Window::Window(std::optional<PixelSize> size) : _window(openWindow(size)) {
     // The size that was asked for sets the frame's shape, whatever the window manager has made of it.
     const float pixelsPerPoint = sizeInPixels().toSize().height / sizeInPoints().toSize().height;
-    _frame = size.value_or(fitScreen()).toSize() * pixelsPerPoint;
+    _frame = Letterbox::frameFor(size.value_or(fitScreen()).toSize() * pixelsPerPoint);
 
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
