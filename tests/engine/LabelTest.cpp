@@ -1,3 +1,4 @@
+#include "engine/render/FontFace.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/scene/TextField.h"
 #include "support/EngineTest.h"
@@ -38,6 +39,14 @@ TEST_F(LabelTest, AnOutlineLiesRoundTheLettersAndUnderThem) {
     const Image shot = screenshot();
     EXPECT_EQ(columnsOf(shot, kWhite), std::pair(left, right));
     EXPECT_EQ(columnsOf(shot, kRed), std::pair(left - 5, right + 5));
+}
+
+TEST_F(LabelTest, OnlyAFontThatAsksForItDrawsThePlainZero) {
+    const auto hasPlainZero = [](const Font& font) {
+        return FontFace::get(font).glyphOf(U'0') == FontFace::get(font).glyphOf(U'O');
+    };
+    EXPECT_TRUE(hasPlainZero(Font::file("files/font.ttf")));
+    EXPECT_FALSE(hasPlainZero(kFont));
 }
 
 TEST_F(LabelTest, TheBoxFitsTheLines) {

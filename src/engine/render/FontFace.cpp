@@ -37,11 +37,6 @@ std::shared_ptr<FT_FaceRec_> openFace(const std::string& path) {
     return FT_IS_SCALABLE(opened) ? face : nullptr;
 }
 
-/// A file beside the font may move its letters up within their line, by a fraction of the font size.
-float baselineLift(const std::string& fontPath) {
-    return json::findFloat(json::parse(files::read(fontPath + ".json").value_or("")), "baseline_lift").value_or(0);
-}
-
 std::string findInstalledFont(const std::string& family) {
     using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
     const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcInitLoadConfigAndFonts(), FcConfigDestroy);
@@ -78,13 +73,15 @@ FontFace& FontFace::get(const Font& font) {
 
 FontFace::FontFace(const std::string& path) : _face(openFace(path)) {
     if (_face) {
-        _ascent = toEms(_face->ascender) - baselineLift(path);
+        const rapidjson::Document adjustments = json::parse(files::read(path + ".json").value_or(""));
+        _ascent = toEms(_face->ascender) - json::findFloat(adjustments, "baseline_lift").value_or(0);
+        _plainZero = json::findBool(adjustments, "plain_zero").value_or(false);
         _lineHeight = toEms(_face->ascender - _face->descender);
     }
 }
 
 FontFace::GlyphId FontFace::glyphOf(char32_t character) const {
-    return FT_Get_Char_Index(_face.get(), character);
+    return FT_Get_Char_Index(_face.get(), _plainZero && character == U'0' ? U'O' : character);
 }
 
 float FontFace::advance(GlyphId glyph) const {

@@ -25,7 +25,8 @@ public:
     /// Faces are loaded once, and kept.
     static FontFace& get(const Font& font);
 
-    /// The file at `path`; when that is no font, a face whose glyphs are all blank.
+    /// The file at `path`; when that is no font, a face whose glyphs are all blank. A JSON file beside it may move the
+    /// letters up within their line ("baseline_lift"), and draw the zero as the letter O ("plain_zero").
     explicit FontFace(const std::string& path);
 
     float ascent() const { return _ascent; }
@@ -44,6 +45,7 @@ private:
     std::shared_ptr<FT_FaceRec_> _face;
     float _ascent = 1;
     float _lineHeight = 1;
+    bool _plainZero = false;
 };
 
 } // namespace engine
