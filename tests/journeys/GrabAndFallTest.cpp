@@ -114,6 +114,8 @@ TEST_F(LadderTest, ABrokenRockFallsWithHimAndTheReviveIsOnTheLastSoundOne) {
 
     tapPicture("button_free", 2.5f);
     EXPECT_EQ(climb()->getPlayer()->getPosition(), rockNear(2.5f, 10.25f)->getPosition());
+    advance(1);
+    EXPECT_TRUE(climb()->getPlayer()->isVisible());
 }
 
 TEST_F(LadderTest, QuittingInMidClimbKeepsTheCheckpointAndDoesNotGrowTheGemBack) {

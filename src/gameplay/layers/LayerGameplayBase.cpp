@@ -34,6 +34,7 @@ constexpr float kEndSeconds = 0.1f;
 constexpr float kEndAfterAdSeconds = 0.4f;
 constexpr int kFallSounds = 5;
 constexpr double kSpeedKeptByRevive = 0.3;
+constexpr float kCrouchSeconds = 0.3f;
 /// Far beyond any real run; it keeps a score carried over from a tampered save from overflowing.
 constexpr int kMostScore = 999'999'999;
 
@@ -295,6 +296,9 @@ void LayerGameplayBase::performRevive() {
     ObjectGameplayPlayer* climber = createPlayer();
     climber->performIdle(ObjectGameplayPlayer::IDLE_STANDING);
     climber->setPosition(getCurrentRock()->getPosition());
+    // He crouches on nothing before the leap, and a tall screen would show it.
+    climber->setVisible(false);
+    brv::runDelayedCallback(this, kCrouchSeconds, [this] { getPlayer()->setVisible(true); });
     watchForSpinOut();
 
     background_button->setTouchEnabled(true);
