@@ -7,6 +7,10 @@
 
 using namespace engine;
 
+namespace {
+constexpr int kOverBeamsZ = 10;
+} // namespace
+
 void ObjectUIFullScreenGameOverShareItem::prepare(bool dungeon, int gems) {
     compose(dungeon, format("+%d GEMS!", gems), skins::kGemsIcon);
 }
@@ -20,11 +24,14 @@ void ObjectUIFullScreenGameOverShareItem::compose(bool dungeon, const std::strin
     setTexture(format("gameover/share_item/bg%d.png", background));
     const Size size = getContentSize();
 
-    addLabel(this, title, {.at = size.at(0.5f, 0.85f), .size = 0.15f * size.height});
-    addLabel(this, kHashtag, {.at = size.at(0.5f, 0.1f), .size = 0.1f * size.height});
+    addLabel(this, title,
+             {.at = size.at(0.5f, 0.85f), .size = 0.15f * size.height, .z = kOverBeamsZ, .outlined = true});
+    addLabel(this, kHashtag,
+             {.at = size.at(0.5f, 0.1f), .size = 0.1f * size.height, .z = kOverBeamsZ, .outlined = true});
 
-    Sprite* cell = brv::addSprite(this, skins::cellPicture(dungeon),
-                                  {.at = size.centre(), .height = 0.5f * size.height, .rotation = -9, .z = 10});
+    Sprite* cell =
+        brv::addSprite(this, skins::cellPicture(dungeon),
+                       {.at = size.centre(), .height = 0.5f * size.height, .rotation = -9, .z = kOverBeamsZ});
     const Size inside = cell->getContentSize();
     brv::addSprite(cell, icon, {.at = inside.centre(), .height = inside.height});
 
