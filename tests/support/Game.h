@@ -17,7 +17,7 @@ public:
     explicit Game(const HarnessOptions& options = {});
 
     /// Starts the program, which leaves it on the splash. `edit` changes `GameData` in the save that it will load.
-    void start(const SaveEdit& edit = nullptr);
+    virtual void start(const SaveEdit& edit = nullptr);
     /// The same, and waits until the first mountain scene has faded in.
     void launch(const SaveEdit& edit = nullptr);
     /// Launches as a player who is past the tutorial and has been on this mountain before, and waits for the menu.

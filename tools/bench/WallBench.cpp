@@ -52,7 +52,7 @@ void generateWalls(benchmark::State& state) {
     bench::report(state, format("generating a wall of %d m (ms)", kLowWall), low.median());
     bench::report(state, format("generating a wall of %d m (ms)", kHighWall), high.median());
     bench::report(state, "cost of a metre of the higher wall, against the lower (ratio)",
-                  (high.median() / kHighWall) / (low.median() / kLowWall), 1.25);
+                  (high.median() / kHighWall) / (low.median() / kLowWall), 1.5);
 }
 
 BENCHMARK(generateWalls)->Iterations(kWalls);

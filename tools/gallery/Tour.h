@@ -10,7 +10,7 @@ public:
     Stage(engine::Size frame, std::string pathPrefix);
 
     /// Writes the present frame as "TOUR_name.png".
-    void shoot(const std::string& name);
+    virtual void shoot(const std::string& name);
     void shootAfter(float seconds, const std::string& name);
 
 private:
