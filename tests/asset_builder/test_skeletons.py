@@ -78,8 +78,9 @@ class AtlasTest(unittest.TestCase):
     def test_every_part_gets_a_padded_place_on_a_page(self):
         parts = {f"part_{i}": Part("", 0, 0, 40 + 37 * (i % 9), 30 + 53 * (i % 7)) for i in range(60)}
         parts["huge"] = Part("", 0, 0, 3000, 500)
-        pages = atlas.pack(parts, zoom=2)
+        pages = atlas.pack(parts, zoom=2, apart=["*_?7"])
 
+        self.assertIn({f"part_{tens}7" for tens in range(1, 6)}, [set(page.regions) for page in pages])
         self.assertCountEqual([name for page in pages for name in page.regions], parts)
         for page in pages:
             self.assertLessEqual(max(page.size()), atlas.PAGE_SIDE)

@@ -3,6 +3,7 @@
 import math
 import re
 from dataclasses import dataclass, field
+from fnmatch import fnmatchcase
 
 # Every GL ES 2 driver in use takes textures of this size.
 PAGE_SIDE = 2048
@@ -47,9 +48,17 @@ def _pixel_size(part, zoom):
     return min(math.ceil(part.width * zoom), room), min(math.ceil(part.height * zoom), room)
 
 
-def pack(parts, zoom):
-    """Lays the parts out on shelves, tallest first, at `zoom` pixels to the unit."""
-    sizes = {name: _pixel_size(part, zoom) for name, part in parts.items()}
+def pack(parts, zoom, apart=()):
+    """At `zoom` pixels to the unit. The parts whose names match a pattern of `apart` share pages with no others."""
+    groups = {}
+    for name, part in parts.items():
+        pattern = next((pattern for pattern in apart if fnmatchcase(name, pattern)), None)
+        groups.setdefault(pattern, {})[name] = _pixel_size(part, zoom)
+    return [page for sizes in groups.values() for page in _shelve(sizes)]
+
+
+def _shelve(sizes):
+    """Lays the parts out on shelves, tallest first."""
     area = sum((width + PADDING) * (height + PADDING) for width, height in sizes.values())
     shelf_length = min(math.ceil(1.2 * math.sqrt(area)), PAGE_SIDE)
 

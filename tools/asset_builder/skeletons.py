@@ -42,9 +42,10 @@ def _read_parts(folder, description):
     return {name: part for sheet in sheets for name, part in parts.read_sheet(sheet).items()}
 
 
-def _atlas_jobs(name, used_parts, density):
+def _atlas_jobs(name, used_parts, density, apart):
     for quality, zoom in QUALITIES.items():
-        pages = {f"{name}_{index}.png": page for index, page in enumerate(atlas.pack(used_parts, zoom * density))}
+        packed = atlas.pack(used_parts, zoom * density, apart)
+        pages = {f"{name}_{index}.png": page for index, page in enumerate(packed)}
         listing = [{"file": file, "regions": page.regions} for file, page in pages.items()]
         yield file_job(f"{FOLDER}/{quality}/{name}.atlas", _json({"pages": listing}))
         for file, page in pages.items():
@@ -58,7 +59,7 @@ def skeleton_jobs(folder):
         yield file_job(f"{FOLDER}/{folder.name}.skel", BINARY_MARK + _encode(rig.tree()))
     else:
         yield file_job(f"{FOLDER}/{folder.name}.json", _json(rig.tree()))
-    yield from _atlas_jobs(folder.name, rig.used_parts, description.get("density", 1))
+    yield from _atlas_jobs(folder.name, rig.used_parts, description.get("density", 1), description.get("apart", []))
 
 
 def jobs():

@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 
 namespace engine {
 
@@ -35,10 +34,12 @@ ALCdevice* openDefaultDeviceQuietly() {
 }
 
 /// Makes the device the one that all calls go to; closes it if that fails.
-bool activate(ALCdevice* device, const ALCint* attributes) {
+bool activate(ALCdevice* device, std::vector<ALCint> attributes) {
     if (!device)
         return false;
-    ALCcontext* context = alcCreateContext(device, attributes);
+    // There are no effects to send sound to, and each voice would keep memory for them.
+    attributes.insert(attributes.end(), {ALC_MAX_AUXILIARY_SENDS, 0, 0});
+    ALCcontext* context = alcCreateContext(device, attributes.data());
     if (!context) {
         alcCloseDevice(device);
         return false;
@@ -60,8 +61,7 @@ std::unique_ptr<Output>& Output::current() {
 
 std::unique_ptr<Output> Output::openDevice() {
     // The sounds are mixed for plain stereo; a head model would only colour them.
-    const std::array<ALCint, 3> attributes{ALC_HRTF_SOFT, ALC_FALSE, 0};
-    if (!activate(openDefaultDeviceQuietly(), attributes.data()))
+    if (!activate(openDefaultDeviceQuietly(), {ALC_HRTF_SOFT, ALC_FALSE}))
         return nullptr;
     std::unique_ptr<Output> output(new Output);
     output->_feeder =
@@ -70,14 +70,8 @@ std::unique_ptr<Output> Output::openDevice() {
 }
 
 std::unique_ptr<Output> Output::openOffline(int framesPerSecond) {
-    const std::array<ALCint, 7> attributes{ALC_FORMAT_CHANNELS_SOFT,
-                                           ALC_STEREO_SOFT,
-                                           ALC_FORMAT_TYPE_SOFT,
-                                           ALC_FLOAT_SOFT,
-                                           ALC_FREQUENCY,
-                                           framesPerSecond,
-                                           0};
-    if (!activate(alcLoopbackOpenDeviceSOFT(nullptr), attributes.data()))
+    if (!activate(alcLoopbackOpenDeviceSOFT(nullptr), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                                       ALC_FLOAT_SOFT, ALC_FREQUENCY, framesPerSecond}))
         return nullptr;
     std::unique_ptr<Output> output(new Output);
     output->_offline = true;

@@ -7,6 +7,7 @@
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
+#include <malloc.h>
 
 namespace engine {
 
@@ -22,6 +23,14 @@ std::vector<GLushort> makeQuadIndices() {
         for (const std::size_t corner : {0, 1, 2, 0, 2, 3})
             indices.push_back(static_cast<GLushort>(4 * quad + corner));
     return indices;
+}
+
+/// Left to itself, the C library comes to serve even a picture's megabytes from its heap, and never gives those back.
+void returnLargeBlocksWhenFreed() {
+#ifdef __GLIBC__
+    constexpr int kLargeBytes = 128 << 10;
+    ::mallopt(M_MMAP_THRESHOLD, kLargeBytes);
+#endif
 }
 
 void setEnabled(GLenum feature, bool enabled) {
@@ -90,7 +99,10 @@ struct Gpu::Resources {
     TextureStore textures;
 };
 
-Gpu::Gpu() : _resources(std::make_unique<Resources>()) {}
+Gpu::Gpu() : _resources(std::make_unique<Resources>()) {
+    glReleaseShaderCompiler();
+    returnLargeBlocksWhenFreed();
+}
 
 Gpu::~Gpu() = default;
 

@@ -15,6 +15,8 @@ struct PixelSize {
     int height = 0;
 
     constexpr Size toSize() const { return {static_cast<float>(width), static_cast<float>(height)}; }
+    /// Of a picture of this size.
+    constexpr std::size_t bytes() const { return sizeof(Color4) * width * height; }
     constexpr bool operator==(const PixelSize&) const = default;
 };
 

@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 /// Decoded pictures lie in memory until the game thread collects them, so the thread does not run far ahead.
-constexpr std::size_t kMaxUncollected = 8;
+constexpr std::size_t kMaxUncollectedBytes = 2 << 20;
 
 } // namespace
 
@@ -23,14 +23,15 @@ std::shared_ptr<Texture> Prefetcher::takeFinished() {
     const std::lock_guard lock(_mutex);
     std::shared_ptr<Texture> texture;
     for (; !texture && !_finished.empty(); _finished.pop_front()) {
-        texture = _finished.front().lock();
+        texture = _finished.front().texture.lock();
+        _finishedBytes -= _finished.front().bytes;
         _changed.notify_one();
     }
     return texture;
 }
 
 void Prefetcher::work(const std::stop_token& stop) {
-    const auto hasWork = [this] { return !_waiting.empty() && _finished.size() < kMaxUncollected; };
+    const auto hasWork = [this] { return !_waiting.empty() && _finishedBytes < kMaxUncollectedBytes; };
     std::unique_lock lock(_mutex);
     while (_changed.wait(lock, stop, hasWork) && !stop.stop_requested()) {
         const std::shared_ptr<Texture> texture = _waiting.front().lock();
@@ -40,7 +41,8 @@ void Prefetcher::work(const std::stop_token& stop) {
         lock.unlock();
         texture->decodeAhead();
         lock.lock();
-        _finished.push_back(texture);
+        _finished.push_back({texture, texture->bytes()});
+        _finishedBytes += texture->bytes();
     }
 }
 

@@ -20,12 +20,18 @@ public:
     std::shared_ptr<Texture> takeFinished();
 
 private:
+    struct Decoded {
+        std::weak_ptr<Texture> texture;
+        std::size_t bytes;
+    };
+
     void work(const std::stop_token& stop);
 
     std::mutex _mutex;
     std::condition_variable_any _changed;
     std::deque<std::weak_ptr<Texture>> _waiting;
-    std::deque<std::weak_ptr<Texture>> _finished;
+    std::deque<Decoded> _finished;
+    std::size_t _finishedBytes = 0;
     /// Last, so that it is stopped before the rest goes.
     std::jthread _thread;
 };

@@ -13,9 +13,6 @@ class RenderTexture : public RefCounted {
 public:
     RenderTexture(int width, int height) : _size{width, height} {}
 
-    int getWidth() const { return _size.width; }
-    int getHeight() const { return _size.height; }
-
     /// Draws the node now, on a transparent ground, with its own transform but not those of its parents.
     void capture(Node& node);
     /// What was captured; empty when that failed.

@@ -39,6 +39,7 @@ public:
     /// The name it was asked for by, such as "ui/ui_gem.png"; empty when it did not come from a file.
     const std::string& name() const { return _name; }
     Size size() const { return _size.toSize(); }
+    std::size_t bytes() const { return _size.bytes(); }
 
     /// Decodes the picture the first time.
     const Coverage& coverage() { return _knownCoverage ? *_knownCoverage : learnCoverage(); }

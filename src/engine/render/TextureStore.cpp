@@ -8,20 +8,20 @@ namespace engine {
 namespace {
 
 /// The budget, in pictures the size of the frame. A small window still gets that of the frame most art is made for.
-constexpr std::size_t kBudgetFrames = 12;
-constexpr std::size_t kSmallestFramePixels = std::size_t{720} * 1280;
+constexpr std::size_t kBudgetFrames = 7;
+constexpr PixelSize kSmallestFrame{720, 1280};
 /// How much prefetched art one frame takes in.
 constexpr std::size_t kUploadBytesPerFrame = 2 << 20;
 /// Smaller pictures are not worth the hitch of decoding them again.
 constexpr std::size_t kSmallestEvictedBytes = 128 << 10;
 
-std::size_t pixelCount(PixelSize size) {
-    return static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height);
+std::size_t budgetFor(PixelSize frame) {
+    return kBudgetFrames * std::max(frame.bytes(), kSmallestFrame.bytes());
 }
 
 } // namespace
 
-TextureStore::TextureStore() : _hasMipmaps(SDL_GL_ExtensionSupported("GL_OES_texture_npot")) {}
+TextureStore::TextureStore() : _budget(budgetFor({})), _hasMipmaps(SDL_GL_ExtensionSupported("GL_OES_texture_npot")) {}
 
 TextureStore::~TextureStore() {
     while (!_residents.empty())
@@ -42,14 +42,14 @@ void TextureStore::endFrame(PixelSize frame) {
     for (auto resident = _residents.begin(); resident != _residents.end();)
         resident = resident->first.expired() ? evict(resident) : std::next(resident);
 
-    for (const std::size_t limit = _residentBytes + kUploadBytesPerFrame; _residentBytes < limit;) {
+    _budget = budgetFor(frame);
+    makeRoom(0);
+    for (std::size_t uploaded = 0; uploaded < kUploadBytesPerFrame;) {
         const std::shared_ptr<Texture> texture = _prefetcher.takeFinished();
         if (!texture)
             break;
-        admit(texture);
+        uploaded += admit(texture).bytes;
     }
-
-    keepWithin(kBudgetFrames * std::max(pixelCount(frame), kSmallestFramePixels) * sizeof(Color4));
     ++_frame;
 }
 
@@ -57,10 +57,9 @@ TextureStore::Resident& TextureStore::admit(const std::shared_ptr<Texture>& text
     if (const auto found = _residents.find(texture); found != _residents.end())
         return found->second;
 
+    makeRoom(texture->bytes());
     const Image image = texture->takePixels();
-    Resident resident{.bytes = pixelCount({image.width, image.height}) * sizeof(Color4),
-                      .lastFrame = _frame,
-                      .canReload = texture->canReload()};
+    Resident resident{.bytes = texture->bytes(), .lastFrame = _frame, .canReload = texture->canReload()};
     glGenTextures(1, &resident.name);
     glBindTexture(GL_TEXTURE_2D, resident.name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -90,14 +89,15 @@ TextureStore::Residents::iterator TextureStore::evict(Residents::iterator reside
     return _residents.erase(resident);
 }
 
-void TextureStore::keepWithin(std::size_t budget) {
+void TextureStore::makeRoom(std::size_t bytes) {
     const auto framesIdle = [this](const Residents::value_type& entry) -> std::uint64_t {
         const Resident& resident = entry.second;
         return resident.canReload && resident.bytes >= kSmallestEvictedBytes ? _frame - resident.lastFrame : 0;
     };
-    while (_residentBytes > budget) {
+    while (!_residents.empty() && _residentBytes + bytes > _budget) {
         const auto stalest = std::ranges::max_element(_residents, {}, framesIdle);
-        if (framesIdle(*stalest) == 0)
+        // What the last frame drew, this one may be about to.
+        if (framesIdle(*stalest) <= 1)
             return;
         evict(stalest);
     }

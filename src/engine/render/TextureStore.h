@@ -36,10 +36,11 @@ private:
     Resident& admit(const std::shared_ptr<Texture>& texture);
     void useMipmaps(Resident& resident, bool wanted);
     Residents::iterator evict(Residents::iterator resident);
-    void keepWithin(std::size_t budget);
+    void makeRoom(std::size_t bytes);
 
     Residents _residents;
     std::size_t _residentBytes = 0;
+    std::size_t _budget;
     std::uint64_t _frame = 0;
     /// Plain OpenGL ES 2 has mipmaps only for sizes that are powers of two, though nearly every driver does better.
     bool _hasMipmaps;
