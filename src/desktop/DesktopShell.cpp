@@ -1,7 +1,9 @@
 #include "desktop/DesktopShell.h"
 
-#include "desktop/Window.h"
+#include "desktop/MessageBox.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Director.h"
+#include "toolkit/core/ZOrder.h"
 
 #include <SDL.h>
 
@@ -9,7 +11,7 @@ using namespace engine;
 
 namespace desktop {
 
-DesktopShell::DesktopShell(const Window& window) : _window(window) {
+DesktopShell::DesktopShell() {
     install(this);
 }
 
@@ -18,8 +20,10 @@ DesktopShell::~DesktopShell() {
 }
 
 void DesktopShell::showMessageBox(const std::string& text, const std::string& title) {
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), _window.handle()) != 0)
-        Shell::showMessageBox(text, title);
+    // In the log too, from where a path can be copied.
+    Shell::showMessageBox(text, title);
+    if (Scene* scene = Director::getInstance().getRunningScene())
+        scene->add<MessageBox>(brv::kTopmost, text, title);
 }
 
 void DesktopShell::openURL(const std::string& address) {

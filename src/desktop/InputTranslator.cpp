@@ -78,7 +78,7 @@ void InputTranslator::cancelTouches() {
 }
 
 void InputTranslator::press(Pointer pointer, Vec2 place) {
-    // A dialog of the system's can swallow the release.
+    // The window manager can swallow the release.
     if (const auto stale = _contacts.extract(pointer))
         input().touchCancelled(stale.mapped().touch);
 

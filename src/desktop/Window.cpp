@@ -1,5 +1,6 @@
 #include "desktop/Window.h"
 
+#include "engine/core/Files.h"
 #include "engine/render/Gpu.h"
 #include "engine/scene/Director.h"
 
@@ -74,6 +75,16 @@ float Window::refreshSeconds() const {
     SDL_DisplayMode mode{};
     SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(handle()), &mode);
     return 1.f / static_cast<float>(mode.refresh_rate > 0 ? mode.refresh_rate : kUsualRefreshHertz);
+}
+
+void Window::setIcon(const std::string& picture) {
+    std::optional<Image> icon = Image::decode(files::read(picture).value_or(""));
+    if (!icon)
+        return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), icon->width, icon->height, 32,
+                                                              4 * icon->width, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(handle(), surface);
+    SDL_FreeSurface(surface);
 }
 
 void Window::present() {

@@ -18,6 +18,8 @@ public:
     /// A place that a mouse event gives, in fractions of the window from its top left.
     engine::Vec2 toFractions(int x, int y) const;
     float refreshSeconds() const;
+    /// `picture` names an asset.
+    void setIcon(const std::string& picture);
 
     /// Draws the director's stage and shows it.
     void present();

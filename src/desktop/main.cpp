@@ -20,6 +20,7 @@ namespace {
 
 constexpr int kExitFailure = 1;
 constexpr int kExitBadUsage = 2;
+constexpr const char* kIcon = "HD/ui/customize/skins/head_standart.png";
 
 void play(const Options& options) {
     ProductSettings& settings = ProductSettings::current();
@@ -30,7 +31,8 @@ void play(const Options& options) {
     files::setWritablePath(prepareDataFolder(options.dataFolder));
 
     Window window(options.windowSize);
-    const DesktopShell shell(window);
+    window.setIcon(kIcon);
+    const DesktopShell shell;
     Director& director = Director::getInstance();
     director.setFrameSize(window.letterbox().frame);
     audio::start();

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/services/Application.h"
 #include "support/EngineTest.h"
+#include "support/Finders.h"
 
 #include <SDL.h>
 
@@ -110,8 +111,20 @@ TEST_F(GameLoopTest, EachChangeOfGroundIsToldOnce) {
     EXPECT_THAT(heard, ElementsAre("background", "foreground", "background"));
 }
 
+TEST_F(GameLoopTest, AMessageTakesOneClickOrKeyAndHoldsNothingUp) {
+    desktop::DesktopShell shell;
+    shell.showMessageBox("closed by the key", "Second");
+    shell.showMessageBox("closed by the click", "First");
+    EXPECT_TRUE(test::findText("closed by the key"));
+
+    tap({45, 80});
+    pressBack();
+    EXPECT_THAT(test::textsOf(), testing::IsEmpty());
+    EXPECT_THAT(heard, testing::IsEmpty());
+}
+
 TEST_F(GameLoopTest, OnlyWebAndMailAddressesAreOpened) {
-    desktop::DesktopShell shell(*window);
+    desktop::DesktopShell shell;
     for (const char* address : {"/nowhere/run.desktop", "file:///nowhere", "--help"})
         shell.openURL(address);
     EXPECT_EQ(countLogged("Will not open"), 3);

@@ -62,6 +62,16 @@ TEST_F(ProgramTest, ASignalSavesInTheDataHomeAndExitsCleanly) {
     }
 }
 
+TEST_F(ProgramTest, ItRunsFromWhereItIsInstalled) {
+    const Outcome outcome =
+        run(TARNO_INSTALL " --prefix \"$PWD/my files\" >/dev/null || exit;"
+                          "SDL_VIDEODRIVER=offscreen 'my files/bin/tarno' --size 90x160 --data-dir . & game=$!;"
+                          "while [ ! -f tarno_config.crg ] && kill -0 $game; do sleep 0.1; done;"
+                          "kill $game; wait $game");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_THAT(outcome.output, testing::Not(testing::ContainsRegex("Cannot|missing|path wrong")));
+}
+
 TEST_F(ProgramTest, WhatKeepsItFromStartingGetsOneLine) {
     const std::pair<std::string, std::string> cases[] = {
         {"$tarno --colour", "--colour"},
