@@ -88,6 +88,19 @@ TEST_F(RenderTest, QuadsBlendInDrawingOrder) {
     EXPECT_EQ(std::ranges::count(shot.pixels, kSky), 800);
 }
 
+TEST_F(RenderTest, ChildrenTakeOpacityAndColourOnlyFromANodeThatAsks) {
+    Node* parent = scene()->add<Node>();
+    parent->setColor(kRose.rgb());
+    parent->setOpacity(128);
+    parent->addChild(makeBox(kFrame));
+    EXPECT_EQ(screenshot().at(100, 100), kPaper);
+
+    parent->setCascadeColorEnabled(true);
+    EXPECT_EQ(screenshot().at(100, 100), kRose);
+    parent->setCascadeOpacityEnabled(true);
+    EXPECT_THAT(screenshot().at(100, 100), IsCloseTo(Color4{128, 0, 0, 255}, 1));
+}
+
 TEST_F(RenderTest, ScaledPicturesHaveNoFringeAndDoNotShimmer) {
     scene()->addChild(makeBox(kFrame));
     Sprite* disc = makeSprite(makeDisc());

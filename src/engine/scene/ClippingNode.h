@@ -9,16 +9,12 @@ namespace engine {
 /// Shows its children only where its stencil would be drawn.
 class ClippingNode : public Node {
 public:
-    explicit ClippingNode(Node* stencil = nullptr) : _stencil(stencil) {}
-
     /// The stencil is placed in this node's space, but is no child of it and does not show. Without one, nothing is
     /// clipped.
-    void setStencil(Node* stencil) { _stencil = stencil; }
-    Node* getStencil() const { return _stencil; }
+    explicit ClippingNode(Node* stencil = nullptr) : _stencil(stencil) {}
 
     /// Only the stencil's pixels with a greater alpha (0 to 1) count. Without a threshold its whole quads do.
     void setAlphaThreshold(float threshold) { _alphaThreshold = threshold; }
-    std::optional<float> getAlphaThreshold() const { return _alphaThreshold; }
 
 protected:
     void drawTree(Renderer& renderer, const DrawState& state) override;

@@ -20,11 +20,6 @@ void Label::setString(std::string text) {
     layOut();
 }
 
-void Label::setFontSize(float size) {
-    _fontSize = size;
-    layOut();
-}
-
 void Label::setAlignment(TextAlign horizontal, VerticalAlign vertical) {
     _horizontal = horizontal;
     _vertical = vertical;

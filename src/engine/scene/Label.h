@@ -20,18 +20,12 @@ public:
     void setString(std::string text);
     const std::string& getString() const { return _text; }
 
-    const Font& getFont() const { return _font; }
-    void setFontSize(float size);
-    float getFontSize() const { return _fontSize; }
-
     /// At first left and top. The box fits the text, so only the lines' horizontal alignment shows.
     void setAlignment(TextAlign horizontal, VerticalAlign vertical = VerticalAlign::Top);
-    TextAlign getHorizontalAlignment() const { return _horizontal; }
     VerticalAlign getVerticalAlignment() const { return _vertical; }
 
     /// Breaks lines, between words where it can, to fit the width. 0 breaks only at line feeds.
     void setWrapWidth(float width);
-    float getWrapWidth() const { return _wrapWidth; }
     int getLineCount() const;
 
     /// A thin edge round the letters, outside the content size. `width` is a fraction of the font size.

@@ -70,7 +70,6 @@ public:
     void setLocalZOrder(int zOrder);
     int getTag() const { return _tag; }
     void setTag(int tag) { _tag = tag; }
-    const std::string& getName() const { return _name; }
     void setName(std::string name) { _name = std::move(name); }
 
     // Placement
@@ -121,7 +120,6 @@ public:
 
     /// Whether the children fade with this node. At first they do not.
     void setCascadeOpacityEnabled(bool enabled) { _cascadesOpacity = enabled; }
-    bool isCascadeOpacityEnabled() const { return _cascadesOpacity; }
     /// Whether the children take this node's tint. At first they do not.
     void setCascadeColorEnabled(bool enabled) { _cascadesColor = enabled; }
 

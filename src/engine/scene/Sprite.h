@@ -20,7 +20,6 @@ public:
     /// The part of the picture to show, in pixels from its top left; this becomes the content size. A sprite without a
     /// picture draws a plain quad of that size.
     void setTextureRect(const Rect& rect);
-    const Rect& getTextureRect() const { return _textureRect; }
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;
