@@ -12,6 +12,8 @@ constexpr std::size_t kBudgetFrames = 7;
 constexpr PixelSize kSmallestFrame{720, 1280};
 /// How much prefetched art one frame takes in.
 constexpr std::size_t kUploadBytesPerFrame = 2 << 20;
+/// A larger picture would push much else out, and be pushed out itself before it is needed.
+constexpr std::size_t kLargestPrefetchesInBudget = 6;
 /// Smaller pictures are not worth the hitch of decoding them again.
 constexpr std::size_t kSmallestEvictedBytes = 128 << 10;
 
@@ -26,6 +28,11 @@ TextureStore::TextureStore() : _budget(budgetFor({})), _hasMipmaps(SDL_GL_Extens
 TextureStore::~TextureStore() {
     while (!_residents.empty())
         evict(_residents.begin());
+}
+
+void TextureStore::prefetch(const std::shared_ptr<Texture>& texture) {
+    if (texture->bytes() <= _budget / kLargestPrefetchesInBudget)
+        _prefetcher.request(texture);
 }
 
 void TextureStore::bind(const std::shared_ptr<Texture>& texture, bool minified) {
@@ -90,16 +97,18 @@ TextureStore::Residents::iterator TextureStore::evict(Residents::iterator reside
 }
 
 void TextureStore::makeRoom(std::size_t bytes) {
-    const auto framesIdle = [this](const Residents::value_type& entry) -> std::uint64_t {
+    const auto waste = [this](const Residents::value_type& entry) -> std::uint64_t {
         const Resident& resident = entry.second;
-        return resident.canReload && resident.bytes >= kSmallestEvictedBytes ? _frame - resident.lastFrame : 0;
+        const std::uint64_t framesIdle = _frame - resident.lastFrame;
+        // What the last frame drew, this one may be about to.
+        const bool mayGo = resident.canReload && resident.bytes >= kSmallestEvictedBytes && framesIdle > 1;
+        return mayGo ? framesIdle * resident.bytes : 0;
     };
     while (!_residents.empty() && _residentBytes + bytes > _budget) {
-        const auto stalest = std::ranges::max_element(_residents, {}, framesIdle);
-        // What the last frame drew, this one may be about to.
-        if (framesIdle(*stalest) <= 1)
+        const auto worst = std::ranges::max_element(_residents, {}, waste);
+        if (waste(*worst) == 0)
             return;
-        evict(stalest);
+        evict(worst);
     }
 }
 

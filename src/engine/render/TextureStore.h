@@ -7,13 +7,13 @@
 
 namespace engine {
 
-/// The textures' pixels on the graphics card. Past a budget, those that were drawn longest ago make way.
+/// The textures' pixels on the graphics card. Past a budget, the largest and longest idle make way.
 class TextureStore {
 public:
     TextureStore();
     ~TextureStore();
 
-    void prefetch(const std::shared_ptr<Texture>& texture) { _prefetcher.request(texture); }
+    void prefetch(const std::shared_ptr<Texture>& texture);
 
     /// Uploads whatever the card lacks of the texture, and binds it.
     void bind(const std::shared_ptr<Texture>& texture, bool minified);
