@@ -102,9 +102,9 @@ std::string describeStage() {
 
 /// Leaves holes in the heap, so that an order which depends on addresses comes out differently.
 std::vector<std::string> clutterHeap(Dice dice) {
-    std::vector<std::string> blocks;
-    for (int i = 0; i < 5000; ++i)
-        blocks.emplace_back(dice.below(2000), ' ');
+    std::vector<std::string> blocks(5000);
+    for (std::string& block : blocks)
+        block.resize(dice.below(2000));
     std::erase_if(blocks, [&dice](const std::string&) { return dice.oneIn(2); });
     return blocks;
 }

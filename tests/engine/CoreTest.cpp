@@ -37,7 +37,7 @@ TEST_F(CoreTest, AWriteThatFailsHalfWayLeavesTheOldFileAndNoDraft) {
 }
 
 TEST_F(CoreTest, AssetsAreFoundThroughTheSearchPathsInOrderAndThenInTheRoot) {
-    const std::string root = files::writablePath();
+    const std::string& root = files::writablePath();
     for (const std::string name : {"first/a", "second/a", "second/b", "a", "b", "c"}) {
         std::filesystem::create_directories(std::filesystem::path(root + name).parent_path());
         ASSERT_TRUE(files::write(root + name, name));

@@ -22,6 +22,7 @@ protected:
     template <class List, class Field>
     static auto column(const List& list, Field field) {
         std::vector<std::decay_t<decltype(list.front().*field)>> values;
+        values.reserve(list.size());
         for (const auto& element : list)
             values.push_back(element.*field);
         return values;

@@ -36,7 +36,7 @@ TEST_F(MountainsTest, NamesFollowTheAssetsRulesOrArePlain) {
         GameData::mountains.configurations[0].name = "undefined";
         return GameData::getCurrentMountain().name;
     };
-    const std::string root = engine::files::writablePath();
+    const std::string& root = engine::files::writablePath();
     engine::files::setAssetRoot(root);
     EXPECT_EQ(nameNow(), "TARNO");
 

@@ -66,6 +66,7 @@ TEST_F(QuestsTest, RandomTargetsFillTheirRanges) {
             targets[quest.type].insert(quest.target);
     }
     std::vector<std::pair<int, int>> ranges;
+    ranges.reserve(targets.size());
     for (const auto& [type, seen] : targets)
         ranges.emplace_back(*seen.begin(), *seen.rbegin());
     EXPECT_THAT(ranges, ElementsAre(Pair(360, 440), Pair(30, 40), Pair(17, 23), Pair(12, 18), Pair(270, 330)));

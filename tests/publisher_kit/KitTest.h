@@ -34,7 +34,7 @@ protected:
 
     /// The names of the events since the last call.
     std::vector<std::string> takeEvents() {
-        const std::vector<std::string> names = trackedNames(*this);
+        std::vector<std::string> names = trackedNames(*this);
         logLines.clear();
         return names;
     }

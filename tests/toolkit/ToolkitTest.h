@@ -20,7 +20,7 @@ protected:
     }
 
     static std::string writePicture(int width, int height, engine::Color4 color = {}) {
-        const std::string path = pathOf(std::to_string(width) + "x" + std::to_string(height) + ".png");
+        std::string path = pathOf(std::to_string(width) + "x" + std::to_string(height) + ".png");
         const engine::Image image{width, height, std::vector(static_cast<std::size_t>(width * height), color)};
         EXPECT_TRUE(image.savePng(path));
         return path;

@@ -24,7 +24,7 @@ Stream::Stream(Decoder decoder, unsigned source) : _decoder(std::move(decoder)),
     alGenBuffers(kBufferCount, _buffers.data());
     _spareBuffers.assign(_buffers.begin(), _buffers.end());
     const int frames = std::max(_decoder.framesPerSecond() / kBuffersPerSecond, 1);
-    _samples.resize(static_cast<std::size_t>(frames * _decoder.channels()));
+    _samples.resize(static_cast<std::size_t>(frames) * _decoder.channels());
 }
 
 Stream::~Stream() {

@@ -7,6 +7,7 @@ namespace engine {
 
 /// The nearest 8-bit channel to a value on the scale of 0 to 255.
 constexpr std::uint8_t toChannel(float value) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and std::lround is not constexpr.
     return value > 0 ? static_cast<std::uint8_t>(std::min(value, 255.f) + 0.5f) : 0;
 }
 

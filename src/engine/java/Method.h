@@ -22,7 +22,7 @@ struct Method {
     std::string name;
     std::string signature;
 
-    auto operator<=>(const Method&) const = default;
+    auto operator<=>(const Method&) const = default; // NOLINT(modernize-use-nullptr): a false alarm
 };
 
 template <class T>

@@ -34,7 +34,7 @@ public:
     Texture(std::string name, std::string path, PixelSize size);
     explicit Texture(Image image);
     /// A canvas, whose pixels are undefined until they are painted.
-    explicit Texture(PixelSize size);
+    explicit Texture(PixelSize pixels);
 
     /// The name it was asked for by, such as "ui/ui_gem.png"; empty when it did not come from a file.
     const std::string& name() const { return _name; }

@@ -27,8 +27,8 @@ void Pose::setAttachment(std::size_t slot, std::string_view name) {
 
 Color4 Pose::slotColor(std::size_t slot) const {
     const float* numbers = &_numbers[_data->firstChannelOfSlot(slot)];
-    return Color4F{numbers[SkeletonData::kRed], numbers[SkeletonData::kGreen], numbers[SkeletonData::kBlue],
-                   numbers[SkeletonData::kAlpha]}
+    return Color4F{numbers[SkeletonData::kTintRed], numbers[SkeletonData::kTintGreen], numbers[SkeletonData::kTintBlue],
+                   numbers[SkeletonData::kTintAlpha]}
         .toBytes();
 }
 

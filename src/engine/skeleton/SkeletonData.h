@@ -15,7 +15,7 @@ class Texture;
 struct SkeletonData {
     /// A pose is one list of numbers: these for each bone in turn, then those for each slot.
     enum BoneChannel { kX, kY, kRotation, kScaleX, kScaleY, kChannelsPerBone };
-    enum SlotChannel { kRed, kGreen, kBlue, kAlpha, kChannelsPerSlot };
+    enum SlotChannel { kTintRed, kTintGreen, kTintBlue, kTintAlpha, kChannelsPerSlot };
 
     struct Bone {
         std::string name;

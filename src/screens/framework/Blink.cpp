@@ -9,7 +9,7 @@ namespace {
 constexpr int kBlinkTag = 76;
 }
 
-void blink(Node* node, Callback<bool> show, BlinkTiming timing) {
+void blink(Node* node, const Callback<bool>& show, BlinkTiming timing) {
     const Action cycle = sequence({brv::delayedCallback(timing.beat, [show] { show(true); }),
                                    brv::delayedCallback(timing.beat, [show] { show(false); })});
     stopBlinking(node);

@@ -13,7 +13,7 @@ struct BlinkTiming {
 };
 
 /// Calls `show` with true after a beat, with false after the next, and so on for ever.
-void blink(engine::Node* node, engine::Callback<bool> show, BlinkTiming timing = {});
+void blink(engine::Node* node, const engine::Callback<bool>& show, BlinkTiming timing = {});
 void blinkPicture(engine::Sprite* sprite, const std::string& rest, const std::string& lit, BlinkTiming timing = {});
 /// Between the node's present colour and yellow.
 void blinkColor(engine::Node* node, BlinkTiming timing = {});

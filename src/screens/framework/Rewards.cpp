@@ -25,7 +25,8 @@ bool isVideoAvailable(const std::string& placement) {
     return ADManager::getInstance().isVideoAvailable(placement);
 }
 
-void showRewardedVideo(Node* screen, const std::string& placement, Callback<> onRewarded, Callback<> onNotRewarded) {
+void showRewardedVideo(Node* screen, const std::string& placement, const Callback<>& onRewarded,
+                       const Callback<>& onNotRewarded) {
     ADManager::getInstance().showVideoAD(placement, whileAlive(screen, [=](int result) {
                                              (result == ADManager::kRewarded ? onRewarded : onNotRewarded)();
                                          }));

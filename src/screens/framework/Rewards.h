@@ -15,5 +15,5 @@ engine::Vec2 worldPositionOf(const engine::Node* node);
 bool isVideoAvailable(const std::string& placement);
 
 /// Shows a rewarded video, then calls one of the two functions; or neither, if `screen` is gone by then.
-void showRewardedVideo(engine::Node* screen, const std::string& placement, engine::Callback<> onRewarded,
-                       engine::Callback<> onNotRewarded = nullptr);
+void showRewardedVideo(engine::Node* screen, const std::string& placement, const engine::Callback<>& onRewarded,
+                       const engine::Callback<>& onNotRewarded = nullptr);

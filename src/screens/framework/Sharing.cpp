@@ -10,7 +10,7 @@ namespace {
 constexpr const char* kShareFile = "share.png";
 }
 
-void shareScreenshot(Node* screen, Node* subject, Size size, const std::string& text, Callback<> done) {
+void shareScreenshot(Node* screen, Node* subject, Size size, const std::string& text, const Callback<>& done) {
     brv::createScreenShot(subject, size.width, size.height, kShareFile,
                           whileAlive(screen, [=](RenderTexture*, const std::string& path) {
                               if (!path.empty())
@@ -19,7 +19,7 @@ void shareScreenshot(Node* screen, Node* subject, Size size, const std::string& 
                           }));
 }
 
-void sharePicture(Node* picture, const std::string& text, Callback<> done) {
+void sharePicture(Node* picture, const std::string& text, const Callback<>& done) {
     picture->setAnchorPoint({});
     picture->setPosition({});
     shareScreenshot(picture, picture, picture->getBoundingBox().size, text, [=] {

@@ -9,7 +9,7 @@ constexpr const char* kHashtag = "#VANTORRA";
 /// with the text and the hashtag. Then it calls `done`, also when the file could not be written and nothing was
 /// shared. Nothing more happens once `screen` is gone.
 void shareScreenshot(engine::Node* screen, engine::Node* subject, engine::Size size, const std::string& text,
-                     engine::Callback<> done);
+                     const engine::Callback<>& done);
 
 /// Shares a prepared picture that is on a screen only for that purpose, then removes it and calls `done`.
-void sharePicture(engine::Node* picture, const std::string& text, engine::Callback<> done = nullptr);
+void sharePicture(engine::Node* picture, const std::string& text, const engine::Callback<>& done = nullptr);

@@ -44,7 +44,7 @@ std::vector<Node*> addGemsWon(Node* content, int gems, const GemsWonLook& look) 
     const float height = content->getContentSize().height;
     Label* amount = addLabel(content, format("+%d", gems),
                              {.anchor = kCapitalsAnchor, .size = look.fontSize, .color = look.color, .z = kGemsWonZ});
-    const std::vector<Node*> row{amount, brv::addSprite(content, pictures::kGem, {.height = look.gemHeight})};
+    std::vector<Node*> row{amount, brv::addSprite(content, pictures::kGem, {.height = look.gemHeight})};
     brv::centerObjectsOnPositionX(look.at, 0.01f * height, row);
     for (Node* node : row) {
         fadeUp(node, look.fadeSeconds);

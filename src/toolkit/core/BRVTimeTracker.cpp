@@ -37,7 +37,7 @@ BRVTimeTracker& BRVTimeTracker::getInstance() {
     return instance;
 }
 
-void BRVTimeTracker::sync(Callback<> onSuccess, Callback<> onFailure) {
+void BRVTimeTracker::sync(const Callback<>& onSuccess, const Callback<>& onFailure) {
     _synced = !_syncEnabled;
     if (_synced) {
         onSuccess();
@@ -52,7 +52,7 @@ void BRVTimeTracker::sync(Callback<> onSuccess, Callback<> onFailure) {
         onSuccess();
         brvlog("BRV TIME TRACKER :: time synced with time difference from server " + std::to_string(_offset), true);
     };
-    sendRequest(_server, HttpMethod::Get, onAnswer, std::move(onFailure));
+    sendRequest(_server, HttpMethod::Get, onAnswer, onFailure);
 }
 
 std::int64_t BRVTimeTracker::getCurrentTime() const {

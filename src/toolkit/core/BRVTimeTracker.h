@@ -22,7 +22,7 @@ public:
     static BRVTimeTracker& getInstance();
 
     /// Asks the server. With syncing disabled it succeeds within the call.
-    void sync(engine::Callback<> onSuccess = {}, engine::Callback<> onFailure = {});
+    void sync(const engine::Callback<>& onSuccess = {}, const engine::Callback<>& onFailure = {});
 
     /// Seconds since the epoch.
     std::int64_t getCurrentTime() const;

@@ -6,6 +6,14 @@
 
 namespace brv {
 
+namespace {
+
+std::string upToNul(const std::string& text) {
+    return text.substr(0, text.find('\0'));
+}
+
+} // namespace
+
 namespace json = engine::json;
 
 BRVUserData::BRVUserData() {
@@ -41,19 +49,19 @@ void BRVUserData::setString(const std::string& key, const std::string& value) {
 bool BRVUserData::getBool(const std::string& key, bool fallback) {
     if (!has(key))
         setBool(key, fallback);
-    return json::findBool(document(), key.c_str()).value_or(false);
+    return json::findBool(document(), upToNul(key)).value_or(false);
 }
 
 int BRVUserData::getInt(const std::string& key, int fallback) {
     if (!has(key))
         setInt(key, fallback);
-    return json::findInt(document(), key.c_str()).value_or(fallback);
+    return json::findInt(document(), upToNul(key)).value_or(fallback);
 }
 
 double BRVUserData::getDouble(const std::string& key, double fallback) {
     if (!has(key))
         setDouble(key, fallback);
-    return json::findDouble(document(), key.c_str()).value_or(fallback);
+    return json::findDouble(document(), upToNul(key)).value_or(fallback);
 }
 
 std::string BRVUserData::getString(const std::string& key, const std::string& fallback) {
@@ -61,15 +69,15 @@ std::string BRVUserData::getString(const std::string& key, const std::string& fa
         setString(key, fallback);
         return fallback;
     }
-    return json::findString(document(), key.c_str()).value_or(fallback).c_str();
+    return upToNul(json::findString(document(), upToNul(key)).value_or(fallback));
 }
 
 bool BRVUserData::has(const std::string& key) const {
-    return json::find(document(), key.c_str()) != nullptr;
+    return json::find(document(), upToNul(key)) != nullptr;
 }
 
 void BRVUserData::store(const std::string& key, rapidjson::Value value) {
-    memberOf(document(), key.c_str()) = std::move(value);
+    memberOf(document(), upToNul(key)) = std::move(value);
     if (_autoSave)
         save();
 }

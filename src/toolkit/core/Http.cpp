@@ -22,8 +22,8 @@ std::vector<std::string> Headers::get() const {
     return lines;
 }
 
-void sendRequestWithHeaders(const std::string& url, HttpMethod method, OnResponse onSuccess, Callback<> onError,
-                            const Headers& headers) {
+void sendRequestWithHeaders(const std::string& url, HttpMethod method, const OnResponse& onSuccess,
+                            const Callback<>& onError, const Headers& headers) {
     HttpClient::getInstance().send({.method = method, .url = url, .headers = headers.get()},
                                    [onSuccess, onError](const HttpResponse& response) {
                                        if (response.succeeded())
@@ -33,17 +33,17 @@ void sendRequestWithHeaders(const std::string& url, HttpMethod method, OnRespons
                                    });
 }
 
-void sendRequest(const std::string& url, HttpMethod method, OnResponse onSuccess, Callback<> onError) {
-    sendRequestWithHeaders(url, method, std::move(onSuccess), std::move(onError), {});
+void sendRequest(const std::string& url, HttpMethod method, const OnResponse& onSuccess, const Callback<>& onError) {
+    sendRequestWithHeaders(url, method, onSuccess, onError, {});
 }
 
 void setNetworkProbeAddress(std::string url) {
     gProbeAddress = std::move(url);
 }
 
-void checkNetworkStatus(Callback<> onReachable, Callback<> onUnreachable) {
+void checkNetworkStatus(const Callback<>& onReachable, const Callback<>& onUnreachable) {
     const auto onSuccess = [onReachable](const HttpResponse&, const std::string&) { onReachable(); };
-    sendRequest(gProbeAddress, HttpMethod::Get, onSuccess, std::move(onUnreachable));
+    sendRequest(gProbeAddress, HttpMethod::Get, onSuccess, onUnreachable);
 }
 
 } // namespace brv

@@ -25,12 +25,13 @@ private:
 using OnResponse = engine::Callback<const engine::HttpResponse&, std::string>;
 
 /// Exactly one of the two callbacks runs, in a later step.
-void sendRequestWithHeaders(const std::string& url, engine::HttpMethod method, OnResponse onSuccess,
-                            engine::Callback<> onError, const Headers& headers);
-void sendRequest(const std::string& url, engine::HttpMethod method, OnResponse onSuccess, engine::Callback<> onError);
+void sendRequestWithHeaders(const std::string& url, engine::HttpMethod method, const OnResponse& onSuccess,
+                            const engine::Callback<>& onError, const Headers& headers);
+void sendRequest(const std::string& url, engine::HttpMethod method, const OnResponse& onSuccess,
+                 const engine::Callback<>& onError);
 
 /// The page that `checkNetworkStatus` asks for. Until it is set, the network counts as unreachable.
 void setNetworkProbeAddress(std::string url);
-void checkNetworkStatus(engine::Callback<> onReachable, engine::Callback<> onUnreachable);
+void checkNetworkStatus(const engine::Callback<>& onReachable, const engine::Callback<>& onUnreachable);
 
 } // namespace brv

@@ -74,7 +74,7 @@ private:
     template <class T>
     using Finder = T (*)(const Value&, std::string_view);
 
-    MaybeAction unlessMalformed(MaybeAction action) const { return _malformed ? std::nullopt : action; }
+    MaybeAction unlessMalformed(const MaybeAction& action) const { return _malformed ? std::nullopt : action; }
 
     void reject(const std::string& reason) {
         report(reason);
