@@ -4,6 +4,8 @@
 
 using namespace engine;
 
+namespace {
+
 TEST(LetterboxTest, AnOddWindowGetsTheNearestShapeThatTheScreensSuit) {
     const struct {
         Size window;
@@ -15,3 +17,5 @@ TEST(LetterboxTest, AnOddWindowGetsTheNearestShapeThatTheScreensSuit) {
     for (const auto& [window, frame] : cases)
         EXPECT_EQ(desktop::Letterbox::frameFor(window), frame) << window.width << "x" << window.height;
 }
+
+} // namespace

@@ -4,7 +4,6 @@
 #include <sys/wait.h>
 
 #include <array>
-#include <filesystem>
 
 using namespace engine;
 using testing::HasSubstr;

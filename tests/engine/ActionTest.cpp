@@ -4,6 +4,8 @@
 using namespace engine;
 using test::isAt;
 
+namespace {
+
 class ActionTest : public test::EngineTest {
 protected:
     Node* node = scene()->add<Node>();
@@ -163,3 +165,5 @@ TEST(EaseTest, CurvesKeepTheirEndsAndTheirShape) {
         EXPECT_NEAR(each.curve(1), 1, 1e-5);
     }
 }
+
+} // namespace

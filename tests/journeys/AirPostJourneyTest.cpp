@@ -8,7 +8,7 @@ using namespace test;
 
 namespace {
 
-class AirPostJourney : public GameTest {
+class AirPostJourneyTest : public GameTest {
 protected:
     void orderWith(int gems) {
         launchToMenu([gems] {
@@ -38,10 +38,7 @@ protected:
         EXPECT_EQ(sumOverParts("index_"), 0);
 
         awaitPicture("new_item_tap_to_break");
-        for (int hit = 0; hit < 5; ++hit) {
-            climber.tapScreen();
-            advance(0.3f);
-        }
+        knock(5, 0.3f);
         advance(1);
         tapPicture("button_play");
         EXPECT_FALSE(find<LayerUIFullScreenNewItem>());
@@ -51,7 +48,7 @@ protected:
     }
 };
 
-TEST_F(AirPostJourney, ByWaitingThroughAnotherRun) {
+TEST_F(AirPostJourneyTest, ByWaitingThroughAnotherRun) {
     orderWith(150);
     EXPECT_TRUE(findText("ARRIVE TIME\n05:00"));
 
@@ -66,7 +63,7 @@ TEST_F(AirPostJourney, ByWaitingThroughAnotherRun) {
     EXPECT_EQ(savedGems(), 0);
 }
 
-TEST_F(AirPostJourney, ByGemsWhichADoubleTapChargesOnce) {
+TEST_F(AirPostJourneyTest, ByGemsWhichADoubleTapChargesOnce) {
     orderWith(420);
     ASSERT_TRUE(findText("SPEED UP"));
     pressButton();
@@ -77,7 +74,7 @@ TEST_F(AirPostJourney, ByGemsWhichADoubleTapChargesOnce) {
     EXPECT_EQ(savedGems(), 220);
 }
 
-TEST_F(AirPostJourney, ByAVideoWatchedToItsEnd) {
+TEST_F(AirPostJourneyTest, ByAVideoWatchedToItsEnd) {
     orderWith(160);
     ASSERT_TRUE(findText("GET NOW"));
     ads.outcome = ScriptedAds::Outcome::ClosedEarly;

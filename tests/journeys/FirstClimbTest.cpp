@@ -1,16 +1,16 @@
-#include "engine/core/Files.h"
+#include "game_state/Themes.h"
 #include "gameplay/map/LayerGameplayLoading.h"
 #include "screens/menu/LayerUIFullScreenRate.h"
 #include "screens/menu/LayerUIMenu.h"
-#include "support/ChildProcess.h"
 #include "support/GameTest.h"
+#include "support/SaveEdits.h"
 #include "support/Speakers.h"
 #include "toolkit/media/BRVSound.h"
 
-#include <filesystem>
-
 using namespace engine;
 using namespace test;
+
+namespace {
 
 class FirstClimbTest : public GameTest {
 protected:
@@ -119,47 +119,17 @@ TEST_F(FirstClimbTest, GoingToTheBackgroundOnTheSplashLeavesTheSaveAlone) {
     EXPECT_EQ(savedGems(), 78);
 }
 
-TEST(RestartTest, TheNextLaunchGoesOnFromTheCheckpointWithTheGems) {
-    const std::string folder = ::testing::TempDir() + "tarno-restart-" + std::to_string(::getpid());
-    std::filesystem::create_directories(folder);
-
-    const ChildProcess firstRun([&] {
-        Game game({.dataFolder = folder});
-        game.launch();
-        game.require(game.climber.climbTo(30), "30 metres");
-        game.playToGameOver();
-        game.application.enterBackground();
-        return true;
-    });
-    ASSERT_TRUE(firstRun.wait());
-
-    // On a screen of another size, which the stored wall must not mind.
-    Game game({.frame = {1080, 2400}, .dataFolder = folder});
-    game.launch();
-    game.awaitNode<LayerUIMenu>();
-    EXPECT_EQ(Game::climb()->getPlayerDistance(), 21);
-    EXPECT_EQ(Game::climb()->getMetersLeft(), 40);
-    EXPECT_EQ(GameData::general.gems, 3);
-    EXPECT_EQ(GameData::general.score_high, 32) << "16 perfect grabs";
-
-    ASSERT_TRUE(game.climber.climbToTop());
-    EXPECT_EQ(Game::savedGems(), 6) << "a gem is taken only once";
-    std::filesystem::remove_all(folder);
-}
-
 class GeneratedMountainTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(GeneratedMountainTest, CanBeClimbedByHandAtFullSpeed) {
     const int skin = GetParam();
     Game game({.seed = static_cast<std::uint32_t>(100 + skin)});
-    game.launch([skin] {
-        GameData::general.tutorial = false;
-        GameData::mountains.mountain_index = 8;
-        GameData::getCurrentMountain().skin = skin;
-    });
+    game.launch([skin] { travelTo(8, skin); });
     ASSERT_TRUE(game.climber.climbToTop());
     game.await([] { return GameData::mountains.mountain_index == 9; }, "the flag");
     EXPECT_THAT(game.missingAssets(), ::testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, GeneratedMountainTest, ::testing::Range(0, 10));
+INSTANTIATE_TEST_SUITE_P(Themes, GeneratedMountainTest, ::testing::ValuesIn(themes::kMountainCycle));
+
+} // namespace

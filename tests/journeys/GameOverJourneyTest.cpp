@@ -1,6 +1,5 @@
 #include "app/SceneDungeon.h"
 #include "app/SceneMain.h"
-#include "game_state/Navigator.h"
 #include "game_state/ProductSettings.h"
 #include "screens/framework/Blink.h"
 #include "screens/game_over/ObjectUIFullScreenGameOverFollow.h"
@@ -16,10 +15,10 @@ using testing::ElementsAre;
 
 namespace {
 
-using GameOverJourney = GameTest;
+using GameOverJourneyTest = GameTest;
 using brv::BRVExtPlatformAndroid;
 
-TEST_F(GameOverJourney, AVideoPaysItsGemsOnlyWhenWatchedToTheEnd) {
+TEST_F(GameOverJourneyTest, AVideoPaysItsGemsOnlyWhenWatchedToTheEnd) {
     launchToMenu(leaveNothingOnOffer);
     playToGameOver();
     const engine::Node* offer = awaitText("GET 30 GEMS!");
@@ -45,7 +44,7 @@ void leaveOneNetworkToFollow() {
     GameData::general.follow_twitter = true;
 }
 
-TEST_F(GameOverJourney, AFollowOpensThePageAndPaysOnce) {
+TEST_F(GameOverJourneyTest, AFollowOpensThePageAndPaysOnce) {
     ScriptedActivity activity;
     launchToMenu(leaveOneNetworkToFollow);
     fallUntilShown(*this, "gameover/follow/");
@@ -65,7 +64,7 @@ TEST_F(GameOverJourney, AFollowOpensThePageAndPaysOnce) {
     EXPECT_EQ(savedGems(), 50);
 }
 
-TEST_F(GameOverJourney, AFollowIsPaidEvenIfThePlayerRestartsAtOnce) {
+TEST_F(GameOverJourneyTest, AFollowIsPaidEvenIfThePlayerRestartsAtOnce) {
     ScriptedActivity activity;
     launchToMenu(leaveOneNetworkToFollow);
     fallUntilShown(*this, "gameover/follow/");
@@ -75,7 +74,7 @@ TEST_F(GameOverJourney, AFollowIsPaidEvenIfThePlayerRestartsAtOnce) {
     EXPECT_TRUE(findText("50"));
 }
 
-TEST_F(GameOverJourney, AFollowIsPaidEvenIfTheProgramEndsAtOnce) {
+TEST_F(GameOverJourneyTest, AFollowIsPaidEvenIfTheProgramEndsAtOnce) {
     ScriptedActivity activity;
     launchToMenu(leaveOneNetworkToFollow);
     fallUntilShown(*this, "gameover/follow/");
@@ -84,7 +83,7 @@ TEST_F(GameOverJourney, AFollowIsPaidEvenIfTheProgramEndsAtOnce) {
     EXPECT_EQ(savedGems(), 50);
 }
 
-TEST_F(GameOverJourney, TheRateButtonLeadsToTheStore) {
+TEST_F(GameOverJourneyTest, TheRateButtonLeadsToTheStore) {
     ScriptedActivity activity;
     launchToMenu(leaveNothingOnOffer);
     fallUntilShown(*this, "buttons/button_rate");
@@ -95,7 +94,7 @@ TEST_F(GameOverJourney, TheRateButtonLeadsToTheStore) {
     EXPECT_FALSE(findPicture("rate_screen"));
 }
 
-TEST_F(GameOverJourney, TheQuestsPopupMovesOnWithThePanelUnderIt) {
+TEST_F(GameOverJourneyTest, TheQuestsPopupMovesOnWithThePanelUnderIt) {
     launchToMenu([] {
         leaveNothingOnOffer();
         finishQuestWave();
@@ -111,7 +110,7 @@ TEST_F(GameOverJourney, TheQuestsPopupMovesOnWithThePanelUnderIt) {
     EXPECT_EQ(saved("quests", "wave_index"), 1);
 }
 
-TEST_F(GameOverJourney, TheCavesPopupClosesTheCaveWithThePanelUnderIt) {
+TEST_F(GameOverJourneyTest, TheCavesPopupClosesTheCaveWithThePanelUnderIt) {
     launchToMenu([] {
         leaveNothingOnOffer();
         startCave();
@@ -126,7 +125,7 @@ TEST_F(GameOverJourney, TheCavesPopupClosesTheCaveWithThePanelUnderIt) {
     EXPECT_FALSE(findText("CAVE IS OPEN"));
 }
 
-TEST_F(GameOverJourney, AGoodRunIsShownOffAndShared) {
+TEST_F(GameOverJourneyTest, AGoodRunIsShownOffAndShared) {
     ScriptedActivity activity;
     launchToMenu([] {
         leaveNothingOnOffer();
@@ -152,14 +151,13 @@ TEST_F(GameOverJourney, AGoodRunIsShownOffAndShared) {
     EXPECT_EQ(saved("general", "share_count"), 0);
 }
 
-TEST_F(GameOverJourney, ACaveCanBeTriedAgainUntilItsTimeRunsOut) {
+TEST_F(GameOverJourneyTest, ACaveCanBeTriedAgainUntilItsTimeRunsOut) {
     launchToMenu([] {
         leaveNothingOnOffer();
         startCave();
         GameData::general.gems = 7;
     });
-    Navigator::current().enterCaveScene();
-    awaitScene();
+    enterCave();
     playToGameOver();
     restartAndFall(*this);
     ASSERT_TRUE(find<SceneDungeon>());

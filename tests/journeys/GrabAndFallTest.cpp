@@ -10,6 +10,8 @@ using namespace test;
 using Timing = TestClimber::Timing;
 using Outcome = ScriptedAds::Outcome;
 
+namespace {
+
 class LadderTest : public GameTest {
 protected:
     /// A wall of 60 metres, with a gem at 8 metres.
@@ -234,3 +236,5 @@ TEST_F(ReviveTest, AVideoThatPaysAfterTheOfferWasDeclinedChangesNothing) {
     EXPECT_EQ(runsEnded(), 1);
     EXPECT_THAT(trackedEvents(*this, "revive"), ::testing::IsEmpty());
 }
+
+} // namespace

@@ -4,6 +4,8 @@
 
 using namespace engine;
 
+namespace {
+
 using WindowTest = test::GameTest;
 
 TEST_F(WindowTest, TheRealProgramIsPlayedWithRealClicksAndHasSavedWhenItIsClosed) {
@@ -18,3 +20,5 @@ TEST_F(WindowTest, TheRealProgramIsPlayedWithRealClicksAndHasSavedWhenItIsClosed
     EXPECT_EQ(saved("general", "game_count"), 1);
     EXPECT_TRUE(files::exists(folder + "tarno_map_0.crg"));
 }
+
+} // namespace

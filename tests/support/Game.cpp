@@ -3,6 +3,7 @@
 #include "app/SceneMain.h"
 #include "desktop/Services.h"
 #include "engine/core/Json.h"
+#include "game_state/Navigator.h"
 #include "game_state/ProductSettings.h"
 #include "gameplay/layers/LayerGameplayRevive.h"
 #include "gameplay/map/LayerGameplayLoading.h"
@@ -64,6 +65,11 @@ void Game::awaitScene() {
     await([] { return !director().isInTransition() && !find<LayerGameplayLoading>(); }, "the scene");
 }
 
+void Game::enterCave() {
+    Navigator::current().enterCaveScene();
+    awaitScene();
+}
+
 void Game::await(const std::function<bool()>& condition, const std::string& what, float limit) {
     require(advanceUntil(condition, limit), what);
 }
@@ -83,6 +89,13 @@ void Game::tapPicture(std::string_view part, float settle) {
     require(picture != nullptr, std::string(part));
     tap(picture);
     advance(settle);
+}
+
+void Game::knock(int times, float pause) {
+    for (int i = 0; i < times; ++i) {
+        climber.tapScreen();
+        advance(pause);
+    }
 }
 
 int Game::saved(const char* section, const char* name) {

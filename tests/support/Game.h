@@ -27,6 +27,8 @@ public:
     void playToGameOver(int grabs = 0);
     /// Waits until a change of scene, and the making of a new wall, are over.
     void awaitScene();
+    /// Goes straight to the cave that `GameData` describes, and waits for it.
+    void enterCave();
 
     void await(const std::function<bool()>& condition, const std::string& what, float limit = 30);
     /// Waits for the topmost picture whose path holds `part`.
@@ -40,6 +42,8 @@ public:
 
     /// Taps a picture that is on the screen now, and lets `settle` seconds pass.
     void tapPicture(std::string_view part, float settle = 0.6f);
+    /// Taps the screen, as on a chest or a box, and lets `pause` seconds pass after each tap.
+    void knock(int times, float pause = 0.1f);
 
     /// A number of the save file as it is on disk, such as `saved("general", "gems")`.
     static int saved(const char* section, const char* name);

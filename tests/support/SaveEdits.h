@@ -29,6 +29,18 @@ inline void startCave() {
     GameData::dungeon.height = 50;
 }
 
+inline void unlockEveryCaveSkin() {
+    while (GameData::getSkinDungeonLockedCount() > 0)
+        GameData::unlockSkin(/*fromCave=*/true);
+}
+
+/// A player past the tutorial, at the foot of a mountain of this theme.
+inline void travelTo(int mountainIndex, int skin) {
+    GameData::general.tutorial = false;
+    GameData::mountains.mountain_index = mountainIndex;
+    GameData::getCurrentMountain().skin = skin;
+}
+
 /// Every quest of the wave is collected, and its bonus is waiting. The wait for the next wave has just begun.
 inline void finishQuestWave() {
     auto& wave = GameData::getCurrentQuestWave();

@@ -97,7 +97,7 @@ TEST_F(ServerTimeTest, WithSyncingOffNoServerIsAsked) {
     EXPECT_THAT(server.requests(), IsEmpty());
 }
 
-TEST(ClockText, PrintsASpanInEachStyle) {
+TEST(ClockTextTest, PrintsASpanInEachStyle) {
     const std::tuple<long, bool, bool, const char*> cases[] = {
         {3725, true, true, "01:02:05"}, {3725, false, true, "1:2:5"},      {3725, true, false, "62:05"},
         {5, true, false, "00:05"},      {360000, true, true, "100:00:00"}, {-1, true, true, "00:00:00"}};

@@ -1,4 +1,5 @@
 #include "ToolkitTest.h"
+#include "support/StoredFiles.h"
 #include "toolkit/core/AdditiveScrambler.h"
 #include "toolkit/core/BRVItemData.h"
 #include "toolkit/core/BRVLocalization.h"
@@ -20,11 +21,9 @@ protected:
     StorageTest() { setStorageKeys({.defaultKey = kKey, .fileKeys = {{"user_data", kUserKey}}}); }
 
     static void store(const std::string& name, const std::string& text, const char* key = kKey) {
-        writeFile(name, simple_encrypt(key, text));
+        test::storeText(name, key, text);
     }
-    static std::string stored(const std::string& name, const char* key = kKey) {
-        return simple_decrypt(key, contentOf(name));
-    }
+    static std::string stored(const std::string& name, const char* key = kKey) { return test::storedText(name, key); }
     static BRVJSON open(const std::string& name) {
         BRVJSON json;
         json.prepareRW(name);

@@ -1,10 +1,12 @@
 #include "Tour.h"
 #include "engine/core/Log.h"
 #include "game_state/ConfigManager.h"
+#include "game_state/Themes.h"
 #include "gameplay/layers/LayerGameplayRevive.h"
 #include "gameplay/map/LayerGameplayLoading.h"
 #include "gameplay/objects/Metre.h"
 #include "screens/rewards/LayerUIFullscreenMountainBox.h"
+#include "support/SaveEdits.h"
 
 #include <deque>
 
@@ -102,31 +104,26 @@ void tourWall(Stage& stage) {
 }
 
 void tourMountain(Stage& stage, int skin) {
-    stage.launch([skin] {
-        GameData::general.tutorial = false;
-        GameData::mountains.mountain_index = 2;
-        GameData::getCurrentMountain().skin = skin;
-    });
+    stage.launch([skin] { test::travelTo(2, skin); });
     tourWall(stage);
 }
 
-void enterCave(Stage& stage, int skin) {
+void launchIntoCave(Stage& stage, int skin) {
     stage.launchToMenu([skin] {
         GameData::dungeon.skin = skin;
         GameData::dungeon.height = 70;
     });
-    Navigator::current().enterCaveScene();
-    stage.awaitScene();
+    stage.enterCave();
 }
 
 void tourCave(Stage& stage, int skin) {
-    enterCave(stage, skin);
+    launchIntoCave(stage, skin);
     tourWall(stage);
 }
 
 /// What a climber sees who nears a cave's top from far to one side.
 const Tour kBesideTheStage("cave_top_from_the_side", [](Stage& stage) {
-    enterCave(stage, 101);
+    launchIntoCave(stage, 101);
     stage.require(stage.climber.climbToTop(), "the top");
     stage.advance(0.5f);
     engine::Node* world = Stage::climb()->getPlayer()->getParent();
@@ -136,9 +133,9 @@ const Tour kBesideTheStage("cave_top_from_the_side", [](Stage& stage) {
 
 const std::deque<Tour> kWalls = [] {
     std::deque<Tour> tours;
-    for (int skin = 0; skin < 10; ++skin)
+    for (const int skin : themes::kMountainCycle)
         tours.emplace_back("wall_" + std::to_string(skin), [skin](Stage& stage) { tourMountain(stage, skin); });
-    for (const int skin : {100, 101, 102})
+    for (int skin = themes::kFirstCave; skin <= themes::kLastCave; ++skin)
         tours.emplace_back("wall_" + std::to_string(skin), [skin](Stage& stage) { tourCave(stage, skin); });
     return tours;
 }();

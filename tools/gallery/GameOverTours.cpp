@@ -1,5 +1,4 @@
 #include "Tour.h"
-#include "game_state/Navigator.h"
 #include "gameplay/objects/Style.h"
 #include "screens/game_over/LayerUIFullScreenGameOver.h"
 #include "screens/game_over/ObjectUIFullScreenGameOverShareGameplay.h"
@@ -90,21 +89,17 @@ const Tour kSocial("game_over_social", [](Stage& stage) {
         for (const SocialNetwork& each : kSocialNetworks)
             GameData::general.*each.followed = &each != &kSocialNetworks[network];
         screen->showFollow(true, /*forget=*/false);
-        stage.advance(1);
-        stage.shoot("1_follow_" + std::to_string(network));
+        stage.shootAfter(1, "1_follow_" + std::to_string(network));
         screen->showFollow(false, /*forget=*/true);
     }
     screen->showShare(true);
-    stage.advance(1.2f);
-    stage.shoot("2_share_intro");
-    stage.advance(2.1f);
-    stage.shoot("3_share_button");
+    stage.shootAfter(1.2f, "2_share_intro");
+    stage.shootAfter(2.1f, "3_share_button");
 });
 
 const Tour kCave("game_over_cave", [](Stage& stage) {
     stage.launchToMenu(test::startCave);
-    Navigator::current().enterCaveScene();
-    stage.awaitScene();
+    stage.enterCave();
     stage.playToGameOver(/*grabs=*/2);
     stage.shoot("1_countdown");
     stage.shiftCalendar(10 * 60);

@@ -59,8 +59,7 @@ const Tour kNewcomer("menu_newcomer", [](Stage& stage) {
     stage.step();
     stage.shoot("6_offline");
     stage.pressBack();
-    stage.advance(kSettleSeconds);
-    stage.shoot("7_quit");
+    stage.shootAfter(kSettleSeconds, "7_quit");
 });
 
 const Tour kVeteran("menu_veteran", [](Stage& stage) {
@@ -99,11 +98,9 @@ const Tour kConsent("menu_consent", [](Stage& stage) {
 const Tour kRate("menu_rate", [](Stage& stage) {
     stage.launchToMenu();
     GameUtil::showRate();
-    stage.advance(kSettleSeconds);
-    stage.shoot("1_asked");
+    stage.shootAfter(kSettleSeconds, "1_asked");
     stage.tap(test::findPictures("star_empty").at(3));
-    stage.advance(kSettleSeconds);
-    stage.shoot("2_four_stars");
+    stage.shootAfter(kSettleSeconds, "2_four_stars");
     stage.tapPicture("button_rate");
     stage.shoot("3_thanks");
 });
@@ -113,8 +110,7 @@ const Tour kProcessing("menu_processing", [](Stage& stage) {
     for (const bool noConnection : {false, true}) {
         auto* popup = Stage::scene()->add<LayerUIPopupProcessing>(brv::kTopmost);
         popup->prepare(noConnection);
-        stage.advance(kSettleSeconds);
-        stage.shoot(noConnection ? "2_no_connection" : "1_waiting");
+        stage.shootAfter(kSettleSeconds, noConnection ? "2_no_connection" : "1_waiting");
         popup->destroy();
     }
 });

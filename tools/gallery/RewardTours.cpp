@@ -2,15 +2,11 @@
 #include "game_state/GameUtil.h"
 #include "screens/game_over/LayerUIFullScreenGameOver.h"
 #include "screens/rewards/LayerUIFullscreenMountainBox.h"
+#include "support/SaveEdits.h"
 
 namespace gallery {
 
 namespace {
-
-void knock(Stage& stage, int times) {
-    for (int i = 0; i < times; ++i)
-        stage.climber.tapScreen();
-}
 
 /// Opens a popup from the menu, takes its picture and closes it.
 void peek(Stage& stage, const char* button, const std::string& name) {
@@ -22,9 +18,9 @@ void peek(Stage& stage, const char* button, const std::string& name) {
 void tourBox(Stage& stage) {
     stage.awaitPicture("tap_to_break");
     stage.shootAfter(0.6f, "1_whole");
-    knock(stage, 4);
+    stage.knock(4);
     stage.shootAfter(0.8f, "2_cracked");
-    knock(stage, 1);
+    stage.knock(1);
     stage.shootAfter(0.3f, "3_breaking");
     stage.shootAfter(2.5f, "4_prize");
 }
@@ -32,8 +28,8 @@ void tourBox(Stage& stage) {
 void tourSpecialBox(Stage& stage, bool everySkinOwned) {
     stage.launchToMenu([everySkinOwned] {
         GameData::dungeon.state = GameData::DUNGEON::OPEN;
-        while (everySkinOwned && GameData::getSkinDungeonLockedCount() > 0)
-            GameData::unlockSkin(/*fromCave=*/true);
+        if (everySkinOwned)
+            test::unlockEveryCaveSkin();
     });
     stage.tapPicture("button_dungeon");
     stage.tapPicture("button_go_to_cave");
@@ -46,16 +42,16 @@ const Tour kDailyChest("daily_chest", [](Stage& stage) {
     stage.launchToMenu([] { GameData::general.free_gift_stamp = 0; });
     stage.tapPicture("button_gem_on", 1.5f);
     stage.shoot("1_closed");
-    knock(stage, 2);
+    stage.knock(2);
     stage.shootAfter(1, "2_battered");
-    knock(stage, 1);
+    stage.knock(1);
     stage.shootAfter(3, "3_open");
 
     // A theme with the other make of chest.
     GameData::getCurrentMountain().skin = 5;
     stage.tapPicture("gift/reward", 1.5f);
     stage.shoot("4_second_closed");
-    knock(stage, 3);
+    stage.knock(3);
     stage.shootAfter(3, "5_second_open");
 });
 

@@ -4,6 +4,8 @@
 
 using Quests = GameData::QUESTS;
 
+namespace {
+
 TEST(ClimbRulesTest, BothEdgesOfAGrabCountAsInside) {
     EXPECT_EQ(judgeGrab(20, 80, 720), GrabQuality::Perfect);
     EXPECT_EQ(judgeGrab(20.01f, 80, 720), GrabQuality::Plain);
@@ -65,3 +67,5 @@ TEST(ClimbRulesTest, TheFourthEarlyFallBringsTheTutorialBack) {
     EXPECT_TRUE(general.tutorial);
     EXPECT_EQ(general.tut_death_num, 0);
 }
+
+} // namespace

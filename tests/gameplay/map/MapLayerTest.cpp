@@ -7,6 +7,7 @@
 
 using namespace testing;
 using namespace engine;
+using test::rockAt;
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "gameplay/objects/Metre.h"
 #include "support/EngineTest.h"
 #include "support/StoredFiles.h"
+#include "support/Walls.h"
 
 /// The map layer without a game on top, with what a playing layer would call laid open.
 class BareMap : public LayerGameplayBaseMap {
@@ -39,20 +40,11 @@ protected:
         return open(MapFile::ofMountain(index));
     }
 
-    /// At a place given in metres.
-    static MapRock rockAt(float x, float y, int path = kMainPath) {
-        return {.position_x = x * metre(),
-                .position_y = y * metre(),
-                .size = metre() / 2,
-                .rock_path = path,
-                .rock_distance = static_cast<int>(y)};
-    }
-
     /// Rocks at x = 2, every two metres from 2 up to `metres`.
     static MapContent ladder(int metres) {
         MapContent content;
         for (int y = 2; y <= metres; y += 2)
-            content.rocks.push_back(rockAt(2, static_cast<float>(y)));
+            content.rocks.push_back(test::rockAt(2, static_cast<float>(y)));
         content.rocks.back().rock_final = 1;
         return content;
     }

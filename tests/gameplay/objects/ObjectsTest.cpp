@@ -1,5 +1,4 @@
 #include "game_state/GameData.h"
-#include "gameplay/objects/Metre.h"
 #include "gameplay/objects/ObjectGameplayParrot.h"
 #include "gameplay/objects/ObjectGameplayPlayer.h"
 #include "gameplay/objects/ObjectGameplaySky.h"
@@ -10,6 +9,8 @@
 
 using namespace engine;
 using namespace test;
+
+namespace {
 
 class ObjectsTest : public EngineTest {
 protected:
@@ -49,23 +50,6 @@ TEST_F(ObjectsTest, AGrabSwapsTheHandsWithoutMovingTheBodyAndReversesTheSpin) {
     climber->performDeath(true);
     advance(0.4f);
     EXPECT_THAT(centreOf(climber), isAt(before.x, before.y)) << "he now spins about his middle";
-}
-
-TEST_F(ObjectsTest, TheHandsAreDrawnWhereTheGrabIsJudged) {
-    ObjectGameplayPlayer* climber = addSwingingClimber();
-    SkeletonNode* skeleton = find<SkeletonNode>(climber);
-    const auto metresFrom = [&](Vec2 point, const char* hand) {
-        return skeleton->convertToWorldSpace(skeleton->getBonePosition(hand)).distance(point) / metre();
-    };
-
-    for (const auto& [holding, free] : {std::pair{"hand_left", "hand_right"}, {"hand_right", "hand_left"}}) {
-        ASSERT_TRUE(climber->performGrab(0));
-        for (int sample = 0; sample < 12; ++sample) {
-            advance(0.2f);
-            EXPECT_LT(metresFrom(climber->getPosition(), holding), 0.1f) << holding << " holding, sample " << sample;
-            EXPECT_LT(metresFrom(climber->getHandPosition(), free), 0.1f) << free << " free, sample " << sample;
-        }
-    }
 }
 
 TEST_F(ObjectsTest, TheLandingWaitsUntilTheSwingComesUpright) {
@@ -130,3 +114,5 @@ TEST_F(ObjectsTest, ASkyWithNoRoomForItsCloudsMakesDoWithFewer) {
                 EXPECT_TRUE(a == b || !a->getBoundingBox().intersects(b->getBoundingBox()));
     }
 }
+
+} // namespace

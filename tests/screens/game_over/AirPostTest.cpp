@@ -1,6 +1,6 @@
 #include "screens/game_over/AirPost.h"
 
-#include "GameOverFixture.h"
+#include "GameOverTest.h"
 #include "screens/framework/Blink.h"
 #include "screens/game_over/AirPostButton.h"
 
@@ -10,7 +10,7 @@ using testing::IsEmpty;
 
 namespace {
 
-TEST(AirPostSpeedUp, TakesTurnsWhileThePlayerCanDoEither) {
+TEST(AirPostSpeedUpTest, TakesTurnsWhileThePlayerCanDoEither) {
     using air_post::SpeedUpMemory;
     constexpr SpeedUpMemory kAfterGems{.lastWasGems = true};
     constexpr SpeedUpMemory kAfterVideo{.lastWasGems = false};
@@ -38,15 +38,15 @@ TEST(AirPostSpeedUp, TakesTurnsWhileThePlayerCanDoEither) {
     }
 }
 
-class AirPostPanel : public GameOverFixture {
+class AirPostPanelTest : public GameOverTest {
 protected:
     static AirPostButton* button() { return find<AirPostButton>(); }
 };
 
-TEST_F(AirPostPanel, SendsAPlayerWhoCannotPayToTheShop) {
+TEST_F(AirPostPanelTest, SendsAPlayerWhoCannotPayToTheShop) {
     sendParcel();
     GameData::general.gems = 49;
-    open();
+    openScreen();
     EXPECT_FALSE(isBlinking(button()));
     tap(button());
     EXPECT_TRUE(GameData::items.new_item_counting);
@@ -68,11 +68,11 @@ TEST_F(AirPostPanel, SendsAPlayerWhoCannotPayToTheShop) {
     EXPECT_TRUE(findText("ARRIVE TIME\n05:00"));
 }
 
-TEST_F(AirPostPanel, KeepsItsOfferThroughOneRebuildWhenAsked) {
+TEST_F(AirPostPanelTest, KeepsItsOfferThroughOneRebuildWhenAsked) {
     kit.videoAvailable = true;
     sendParcel();
     GameData::general.gems = 50;
-    open();
+    openScreen();
     EXPECT_TRUE(findText("GET NOW"));
 
     screen->preservePostageSkip();
@@ -82,25 +82,25 @@ TEST_F(AirPostPanel, KeepsItsOfferThroughOneRebuildWhenAsked) {
     EXPECT_TRUE(findText("SPEED UP"));
 }
 
-TEST_F(AirPostPanel, AnArrivedParcelStaysSoWhenTheClockIsSetBack) {
+TEST_F(AirPostPanelTest, AnArrivedParcelStaysSoWhenTheClockIsSetBack) {
     sendParcel();
     shiftCalendar(300);
-    open();
+    openScreen();
     ASSERT_TRUE(findText("ARRIVED!"));
     screen->destroy();
 
     shiftCalendar(-3600);
-    open();
+    openScreen();
     ASSERT_TRUE(findText("ARRIVED!"));
     tap(button());
     EXPECT_THAT(requests, ElementsAre("new item"));
 }
 
-TEST_F(AirPostPanel, AVideoDeliversNoParcelThatIsClaimedAlready) {
+TEST_F(AirPostPanelTest, AVideoDeliversNoParcelThatIsClaimedAlready) {
     kit.videoAvailable = true;
     kit.outcome = ScriptedAds::Outcome::Stalls;
     sendParcel();
-    open();
+    openScreen();
     tap(button());
     shiftCalendar(300);
     step();
@@ -111,25 +111,20 @@ TEST_F(AirPostPanel, AVideoDeliversNoParcelThatIsClaimedAlready) {
     EXPECT_THAT(requests, ElementsAre("new item"));
 }
 
-TEST_F(AirPostPanel, AVideoThatOutlastsTheScreenLeavesTheParcelOnItsWay) {
+TEST_F(AirPostPanelTest, AVideoThatOutlastsTheScreenLeavesTheParcelOnItsWay) {
     kit.videoAvailable = true;
     kit.outcome = ScriptedAds::Outcome::Stalls;
     sendParcel();
-    open();
+    openScreen();
     tap(button());
-    ASSERT_EQ(kit.videosShown, 1);
-    screen->destroy();
-    step();
-
-    kit.finish(ScriptedAds::Outcome::Pays);
-    advance(0.1f);
+    payAfterClosing();
     EXPECT_TRUE(GameData::items.new_item_counting);
     EXPECT_THAT(requests, IsEmpty());
 }
 
-TEST_F(AirPostPanel, DoesNotComeBackAfterTheLastItem) {
+TEST_F(AirPostPanelTest, DoesNotComeBackAfterTheLastItem) {
     GameData::general.gems = 150;
-    open();
+    openScreen();
     screen->hideAll();
     while (GameData::areMoreSkinsAvailable(/*withDungeon=*/false))
         GameData::unlockSkin(/*fromCave=*/false);

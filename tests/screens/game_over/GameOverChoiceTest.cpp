@@ -42,7 +42,7 @@ const Case kCases[] = {
     {"nor of the cave", {.cave = true}, {0.5}, {DUNGEON, QUESTS}},
 };
 
-TEST(GameOverChoice, QueuesTheButtonsAndThenWhatIsOnOffer) {
+TEST(GameOverChoiceTest, QueuesTheButtonsAndThenWhatIsOnOffer) {
     for (const Case& each : kCases) {
         std::deque<GameOverPart> expected = each.afterButtons;
         expected.push_front(BUTTONS);

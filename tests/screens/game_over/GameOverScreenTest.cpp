@@ -1,6 +1,5 @@
-#include "GameOverFixture.h"
+#include "GameOverTest.h"
 #include "screens/framework/Blink.h"
-#include "support/ScriptedActivity.h"
 #include "toolkit/core/BRVTimeTracker.h"
 
 using namespace test;
@@ -9,21 +8,21 @@ using testing::IsEmpty;
 
 namespace {
 
-using GameOver = GameOverFixture;
+using GameOverScreenTest = GameOverTest;
 
-TEST_F(GameOver, TheFirstOneShowsOnlyTheButtonsAndIsCounted) {
+TEST_F(GameOverScreenTest, TheFirstOneShowsOnlyTheButtonsAndIsCounted) {
     GameData::general.game_count = 0;
     GameData::general.gems = 150;
-    open();
+    openScreen();
     EXPECT_THAT(textsOf(screen), IsEmpty());
     EXPECT_EQ(GameData::general.game_count, 1);
     EXPECT_EQ(GameData::general.share_count, 1);
 
-    tap(findPicture("button_restart"));
+    tapPicture("button_restart");
     EXPECT_THAT(requests, ElementsAre("restart"));
 }
 
-TEST_F(GameOver, OffersTheCaveWhileItsKeyIsReadyOrItIsStillOpen) {
+TEST_F(GameOverScreenTest, OffersTheCaveWhileItsKeyIsReadyOrItIsStillOpen) {
     const auto offered = [](GameData::DUNGEON::DUNGEON_STATE state) {
         GameData::dungeon.state = state;
         return GameOverFacts::gather(0).cave;
@@ -38,11 +37,11 @@ TEST_F(GameOver, OffersTheCaveWhileItsKeyIsReadyOrItIsStillOpen) {
     EXPECT_FALSE(offered(GameData::DUNGEON::STARTED));
 }
 
-TEST_F(GameOver, ACaveThatRunsOutIsClosedAndSlidesAway) {
+TEST_F(GameOverScreenTest, ACaveThatRunsOutIsClosedAndSlidesAway) {
     startCave();
-    open();
+    openScreen();
     EXPECT_TRUE(findText("09:59"));
-    tap(findPicture("button_over_play"));
+    tapPicture("button_over_play");
     EXPECT_THAT(requests, ElementsAre("cave"));
 
     shiftCalendar(10 * 60);
@@ -52,10 +51,10 @@ TEST_F(GameOver, ACaveThatRunsOutIsClosedAndSlidesAway) {
     EXPECT_EQ(GameData::dungeon.state, GameData::DUNGEON::CLOSED);
 }
 
-TEST_F(GameOver, TheChestOpensOnceAndItsPanelIsGoneForGood) {
+TEST_F(GameOverScreenTest, TheChestOpensOnceAndItsPanelIsGoneForGood) {
     brv::BRVTimeTracker::getInstance().setTimerSynced(true);
     GameData::general.free_gift_stamp = 0;
-    open();
+    openScreen();
     const engine::Node* chest = findPicture("gift_ready_btn_frame");
     tap(chest);
     tap(chest);
@@ -67,9 +66,9 @@ TEST_F(GameOver, TheChestOpensOnceAndItsPanelIsGoneForGood) {
     EXPECT_FALSE(isInView(chest));
 }
 
-TEST_F(GameOver, TheVideoPaysOnceHoweverFastThePlayerTaps) {
+TEST_F(GameOverScreenTest, TheVideoPaysOnceHoweverFastThePlayerTaps) {
     kit.videoAvailable = true;
-    open();
+    openScreen();
     const engine::Node* panel = findPicture("video_btn_frame");
     for (int frame = 0; frame < 30; ++frame) {
         tap(panel);
@@ -79,23 +78,17 @@ TEST_F(GameOver, TheVideoPaysOnceHoweverFastThePlayerTaps) {
     EXPECT_EQ(GameData::general.gems, 30);
 }
 
-TEST_F(GameOver, AVideoThatOutlastsTheScreenTouchesNothing) {
+TEST_F(GameOverScreenTest, AVideoThatOutlastsTheScreenTouchesNothing) {
     kit.videoAvailable = true;
     kit.outcome = ScriptedAds::Outcome::Stalls;
-    open();
-    tap(findPicture("video_btn_frame"));
-    ASSERT_EQ(kit.videosShown, 1);
-    screen->destroy();
-    step();
-
-    kit.finish(ScriptedAds::Outcome::Pays);
-    advance(0.1f);
+    openScreen();
+    tapPicture("video_btn_frame");
+    payAfterClosing();
     EXPECT_EQ(GameData::general.gems, 0);
 }
 
-TEST_F(GameOver, AScreenshotThatOutlastsTheScreenIsNotShared) {
-    ScriptedActivity activity;
-    open();
+TEST_F(GameOverScreenTest, AScreenshotThatOutlastsTheScreenIsNotShared) {
+    openScreen();
     screen->buttonPressShare();
     advance(0.1f);
     ASSERT_EQ(activity.shares.size(), 1u);
@@ -106,27 +99,27 @@ TEST_F(GameOver, AScreenshotThatOutlastsTheScreenIsNotShared) {
     EXPECT_EQ(activity.shares.size(), 1u);
 }
 
-TEST_F(GameOver, TheShareIntroHoldsTheButtonsAndLeavesTheThirdBlinking) {
-    open();
+TEST_F(GameOverScreenTest, TheShareIntroHoldsTheButtonsAndLeavesTheThirdBlinking) {
+    openScreen();
     screen->showShare(true);
     advance(2);
-    tap(findPicture("button_restart"));
+    tapPicture("button_restart");
     EXPECT_THAT(requests, IsEmpty());
 
     advance(1.5f);
     EXPECT_TRUE(isBlinking(findPicture("button_share_small")));
-    tap(findPicture("button_restart"));
+    tapPicture("button_restart");
     EXPECT_THAT(requests, ElementsAre("restart"));
 }
 
-class GameOverOnATablet : public GameOverFixture {
+class GameOverOnATabletTest : public GameOverTest {
 protected:
-    GameOverOnATablet() : GameOverFixture({.frame = {768, 1024}}) {}
+    GameOverOnATabletTest() : GameOverTest({.frame = {768, 1024}}) {}
 };
 
-TEST_F(GameOverOnATablet, HiddenPartsAreOutOfViewThoughTheScreenIsWiderThanTheContent) {
+TEST_F(GameOverOnATabletTest, HiddenPartsAreOutOfViewThoughTheScreenIsWiderThanTheContent) {
     GameData::general.gems = 150;
-    open();
+    openScreen();
     const engine::Node* parts[] = {findPicture("airpost_table"), findPicture("quests_table"),
                                    findPicture("button_restart")};
     for (const bool shown : {false, true}) {

@@ -1,4 +1,4 @@
-#include "GameOverFixture.h"
+#include "GameOverTest.h"
 #include "screens/game_over/ObjectUIFullScreenGameOverQuests.h"
 
 using namespace test;
@@ -6,7 +6,7 @@ using testing::ElementsAre;
 
 namespace {
 
-class QuestPanel : public GameOverFixture {
+class QuestPanelTest : public GameOverTest {
 protected:
     void show(int start, int progress, int target) {
         GameData::getCurrentQuest() = {.progress = progress, .target = target, .type = GameData::QUESTS::GEMS};
@@ -32,7 +32,7 @@ protected:
     int completions = 0;
 };
 
-TEST_F(QuestPanel, CountsUpWhatTheRunAddedInTenStepsAtMost) {
+TEST_F(QuestPanelTest, CountsUpWhatTheRunAddedInTenStepsAtMost) {
     show(3, 3, 10);
     EXPECT_THAT(watchCount(), ElementsAre("3 / 10"));
     show(3, 6, 10);
@@ -43,7 +43,7 @@ TEST_F(QuestPanel, CountsUpWhatTheRunAddedInTenStepsAtMost) {
     EXPECT_FALSE(findText("REWARD"));
 }
 
-TEST_F(QuestPanel, AQuestReachedInTheRunEndsInARewardButton) {
+TEST_F(QuestPanelTest, AQuestReachedInTheRunEndsInARewardButton) {
     show(8, 10, 10);
     EXPECT_FALSE(findText("REWARD"));
     EXPECT_THAT(watchCount(), ElementsAre("8 / 10", "10 / 10"));
@@ -53,7 +53,7 @@ TEST_F(QuestPanel, AQuestReachedInTheRunEndsInARewardButton) {
     EXPECT_EQ(completions, 1);
 }
 
-TEST_F(QuestPanel, ARebuildCancelsTheCountUp) {
+TEST_F(QuestPanelTest, ARebuildCancelsTheCountUp) {
     show(0, 40, 40);
     advance(0.5f);
     show(10, 10, 10);
@@ -62,7 +62,7 @@ TEST_F(QuestPanel, ARebuildCancelsTheCountUp) {
     EXPECT_EQ(completions, 1);
 }
 
-TEST_F(QuestPanel, ADoneWaveWaitsForItsBonusAndThenForTheNextWave) {
+TEST_F(QuestPanelTest, ADoneWaveWaitsForItsBonusAndThenForTheNextWave) {
     finishQuestWave();
     panel->prepare(600, 0);
     EXPECT_TRUE(findText("WAVE 1\nDONE!"));

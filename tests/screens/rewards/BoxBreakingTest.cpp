@@ -3,6 +3,7 @@
 #include "screens/rewards/LayerUIFullScreenNewItem.h"
 #include "screens/rewards/LayerUIFullScreenNewItemDungeon.h"
 #include "screens/rewards/RewardScreenTest.h"
+#include "support/SaveEdits.h"
 
 using namespace engine;
 using namespace test;
@@ -97,8 +98,7 @@ TEST_F(BoxBreakingTest, AfterCustomizeTheSpecialBoxLeavesThePlayersChoiceAlone) 
 }
 
 TEST_F(BoxBreakingTest, ABoxOfGemsPaysOnceAndIsSharedAsGems) {
-    while (GameData::getSkinDungeonLockedCount() > 0)
-        GameData::unlockSkin(/*fromCave=*/true);
+    unlockEveryCaveSkin();
     showSpecialBox();
     breakBox();
     const std::string shared = share();

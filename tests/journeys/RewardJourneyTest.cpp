@@ -18,7 +18,7 @@ using Outcome = ScriptedAds::Outcome;
 
 constexpr int kStartGems = 7;
 
-class RewardJourneysTest : public GameTest {
+class RewardJourneyTest : public GameTest {
 protected:
     void launchWithGems(const SaveEdit& edit = nullptr) {
         launchToMenu([&edit] {
@@ -26,13 +26,6 @@ protected:
             if (edit)
                 edit();
         });
-    }
-
-    void knock(int times) {
-        for (int i = 0; i < times; ++i) {
-            climber.tapScreen();
-            advance(0.1f);
-        }
     }
 
     /// The N of the "+N" on the screen.
@@ -84,7 +77,7 @@ protected:
     }
 };
 
-TEST_F(RewardJourneysTest, TheDailyChestAndItsSecondChest) {
+TEST_F(RewardJourneyTest, TheDailyChestAndItsSecondChest) {
     launchWithGems([] { GameData::general.free_gift_stamp = GameUtil::getUnsynchedTime(); });
     tapPicture("button_gem_off");
     ASSERT_FALSE(find<LayerUIFullScreenGift>());
@@ -111,7 +104,7 @@ TEST_F(RewardJourneysTest, TheDailyChestAndItsSecondChest) {
                 ElementsAre(Field(&TrackedEvent::param1, first), Field(&TrackedEvent::param1, second)));
 }
 
-TEST_F(RewardJourneysTest, AQuestWaveWithASkipItsBonusItsCountdownAndTheNextWave) {
+TEST_F(RewardJourneyTest, AQuestWaveWithASkipItsBonusItsCountdownAndTheNextWave) {
     constexpr int kSkipped = 3;
     launchWithGems([] {
         GameData::quests.wave_stamp = GameUtil::getUnsynchedTime();
@@ -147,7 +140,7 @@ TEST_F(RewardJourneysTest, AQuestWaveWithASkipItsBonusItsCountdownAndTheNextWave
     EXPECT_FALSE(find<LayerUIPopupQuests>());
 }
 
-TEST_F(RewardJourneysTest, AWavesBonusWaitsThroughANewSceneButTheNextWaveDoesNot) {
+TEST_F(RewardJourneyTest, AWavesBonusWaitsThroughANewSceneButTheNextWaveDoesNot) {
     launchWithGems([] {
         finishQuestWave();
         GameData::quests.wave_stamp = 0;
@@ -166,7 +159,7 @@ TEST_F(RewardJourneysTest, AWavesBonusWaitsThroughANewSceneButTheNextWaveDoesNot
     EXPECT_EQ(saved("quests", "wave_index"), 2);
 }
 
-TEST_F(RewardJourneysTest, ACaveFromItsKeyTimerToTheSpecialBoxAndBack) {
+TEST_F(RewardJourneyTest, ACaveFromItsKeyTimerToTheSpecialBoxAndBack) {
     launchWithGems([] {
         GameData::dungeon.completed_count = 2;
         GameData::dungeon.key_stamp = GameUtil::getUnsynchedTime();
@@ -198,11 +191,10 @@ TEST_F(RewardJourneysTest, ACaveFromItsKeyTimerToTheSpecialBoxAndBack) {
     EXPECT_THAT(textsOf(), IsSupersetOf<Matcher<std::string>>({"CAVE IS CLOSED", StartsWith("07:5")}));
 }
 
-TEST_F(RewardJourneysTest, TheSpecialBoxPaysGemsWhenEveryCaveSkinIsOwned) {
+TEST_F(RewardJourneyTest, TheSpecialBoxPaysGemsWhenEveryCaveSkinIsOwned) {
     launchWithGems([] {
         GameData::dungeon.key_stamp = GameUtil::getUnsynchedTime();
-        while (GameData::getSkinDungeonLockedCount() > 0)
-            GameData::unlockSkin(/*fromCave=*/true);
+        unlockEveryCaveSkin();
     });
     tapPicture("button_dungeon");
     ASSERT_TRUE(findText("GO NOW"));
@@ -221,7 +213,7 @@ TEST_F(RewardJourneysTest, TheSpecialBoxPaysGemsWhenEveryCaveSkinIsOwned) {
     EXPECT_EQ(wornCaveParts(), 0);
 }
 
-TEST_F(RewardJourneysTest, TheMountainChestPaysWhenItsVideoEnds) {
+TEST_F(RewardJourneyTest, TheMountainChestPaysWhenItsVideoEnds) {
     launchWithGems();
     ASSERT_TRUE(climber.climbToTop());
     awaitNode<LayerUIFullscreenMountainBox>();

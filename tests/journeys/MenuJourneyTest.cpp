@@ -1,20 +1,13 @@
 #include "app/GDPRView.h"
 #include "app/SceneMain.h"
 #include "engine/core/Files.h"
-#include "gameplay/layers/LayerGameplayBase.h"
-#include "gameplay/objects/ObjectGameplayPlayer.h"
 #include "gameplay/objects/Style.h"
 #include "screens/framework/ModalLayer.h"
-#include "screens/menu/LayerUIFullScreenCustomize.h"
 #include "screens/menu/LayerUIMenu.h"
 #include "screens/menu/LayerUIPopupQuit.h"
-#include "support/ChildProcess.h"
 #include "support/GameTest.h"
 #include "support/Speakers.h"
 #include "toolkit/media/BRVSound.h"
-#include "toolkit/widgets/BRVContainerScrollCollection.h"
-
-#include <filesystem>
 
 using namespace engine;
 using namespace test;
@@ -23,9 +16,9 @@ using testing::HasSubstr;
 
 namespace {
 
-using MenuTest = GameTest;
+using MenuJourneyTest = GameTest;
 
-TEST_F(MenuTest, EveryScreenOpensAndClosesByItsButtonAndByTheBackKey) {
+TEST_F(MenuJourneyTest, EveryScreenOpensAndClosesByItsButtonAndByTheBackKey) {
     const struct {
         const char* button;
         const char* heading;
@@ -54,7 +47,7 @@ TEST_F(MenuTest, EveryScreenOpensAndClosesByItsButtonAndByTheBackKey) {
     EXPECT_TRUE(find<LayerUIMenu>()) << "no tap may have reached the climb";
 }
 
-TEST_F(MenuTest, TheShopPaysIntoTheCounterEvenWhenOpenedFromIt) {
+TEST_F(MenuJourneyTest, TheShopPaysIntoTheCounterEvenWhenOpenedFromIt) {
     launchToMenu([] { GameData::general.gems = 5; });
     tapPicture("ui_gem");
     tapPicture("shop_button_tile", 2);
@@ -65,7 +58,7 @@ TEST_F(MenuTest, TheShopPaysIntoTheCounterEvenWhenOpenedFromIt) {
     EXPECT_EQ(findAll<ModalLayer>().size(), 1u) << "the counter opens no second shop";
 }
 
-TEST_F(MenuTest, SharingTheProgressWritesAPictureOfTheRecords) {
+TEST_F(MenuJourneyTest, SharingTheProgressWritesAPictureOfTheRecords) {
     launchToMenu();
     tapPicture("button_progress");
     tapPicture("button_share");
@@ -85,7 +78,7 @@ TEST_F(MenuTest, SharingTheProgressWritesAPictureOfTheRecords) {
     EXPECT_FALSE(findText("#VANTORRA"));
 }
 
-TEST_F(MenuTest, TheSwitchesAreSavedAndHeard) {
+TEST_F(MenuJourneyTest, TheSwitchesAreSavedAndHeard) {
     Speakers speakers;
     launchToMenu();
     tapPicture("button_settings");
@@ -115,7 +108,7 @@ TEST_F(MenuTest, TheSwitchesAreSavedAndHeard) {
     EXPECT_TRUE(sound.getSFXEnabled());
 }
 
-TEST_F(MenuTest, ConsentIsAskedAtTheStartAndAgainWhenWithdrawn) {
+TEST_F(MenuJourneyTest, ConsentIsAskedAtTheStartAndAgainWhenWithdrawn) {
     const auto giveConsent = [this] {
         awaitNode<GDPRView>();
         pressBack();
@@ -142,7 +135,7 @@ TEST_F(MenuTest, ConsentIsAskedAtTheStartAndAgainWhenWithdrawn) {
     EXPECT_TRUE(findText("SETTINGS"));
 }
 
-TEST_F(MenuTest, TheBackKeyAsksBeforeQuitting) {
+TEST_F(MenuJourneyTest, TheBackKeyAsksBeforeQuitting) {
     launchToMenu();
     pressBack();
     EXPECT_TRUE(find<LayerUIPopupQuit>());
@@ -154,58 +147,6 @@ TEST_F(MenuTest, TheBackKeyAsksBeforeQuitting) {
     EXPECT_FALSE(director().isEnding());
     tapPicture("quit/button_no_1");
     EXPECT_TRUE(director().isEnding());
-}
-
-/// Runs the program once on the folder, and returns whether all expectations held.
-bool runProgram(const std::string& dataFolder, const std::function<void(Game&)>& play) {
-    return ChildProcess([&] {
-               Game game({.dataFolder = dataFolder});
-               play(game);
-               return !testing::Test::HasFailure();
-           })
-        .wait();
-}
-
-std::string hatUnder(Node* root) {
-    return find<SkeletonNode>(find<ObjectGameplayPlayer>(root))->getAttachmentName("cap");
-}
-
-void pickTheSkyBlueHat(Game& game) {
-    game.launchToMenu([] {
-        int queue = 0;
-        for (auto& skin : GameData::items.skins) {
-            skin.unlocked_head = true;
-            skin.queue_head = queue++;
-        }
-    });
-    game.tapPicture("button_customize", 1);
-    const Node* heads = findAll<brv::BRVContainerScrollCollection>().front();
-    const Vec2 middle = Game::centreOf(heads);
-    const auto isInView = [&](const Node* icon) { return icon && std::abs(Game::centreOf(icon).y - middle.y) < 120; };
-    ASSERT_FALSE(isInView(findPicture("head_sky_blue")));
-
-    for (int drags = 0; drags < 10 && !isInView(findPicture("head_sky_blue")); ++drags) {
-        game.drag(middle, middle + Vec2{0, 90}, 0.5f);
-        game.advance(2);
-    }
-    EXPECT_EQ(Game::saved("items", "index_head"), 0) << "a drag picks nothing";
-
-    game.tapPicture("head_sky_blue");
-    EXPECT_THAT(hatUnder(find<LayerUIFullScreenCustomize>()), HasSubstr("sky_blue"));
-    game.pressBack();
-    EXPECT_THAT(hatUnder(Game::climb()), HasSubstr("sky_blue"));
-}
-
-TEST(WardrobeTest, APickedHatIsWornAtOnceAndAfterARestart) {
-    const std::string folder = std::filesystem::temp_directory_path() / ("tarno-wardrobe-" + std::to_string(getpid()));
-    std::filesystem::create_directory(folder);
-
-    EXPECT_TRUE(runProgram(folder, pickTheSkyBlueHat));
-    EXPECT_TRUE(runProgram(folder, [](Game& game) {
-        game.launch();
-        EXPECT_THAT(hatUnder(Game::climb()), HasSubstr("sky_blue"));
-    }));
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -1,16 +1,17 @@
 #include "engine/core/Files.h"
 #include "game_state/GameConfig.h"
+#include "game_state/GameData.h"
 #include "game_state/Themes.h"
 #include "gameplay/map/MapRecords.h"
 #include "screens/framework/Skins.h"
-#include "support/GameTest.h"
+#include "support/EngineTest.h"
 
 using namespace engine;
 using namespace test;
 
 namespace {
 
-using PictureArtTest = GameTest;
+using PictureArtTest = EngineTest;
 
 constexpr const char* kQualities[] = {"SD/", "HD/", "HDR/"};
 

@@ -19,7 +19,7 @@ using testing::UnorderedElementsAre;
 
 namespace {
 
-class HelpersTest : public test::ToolkitTest {
+class UtilitiesTest : public test::ToolkitTest {
 protected:
     static Node* addBox(Size size) {
         auto* box = scene()->add<Node>();
@@ -40,7 +40,7 @@ protected:
     }
 };
 
-TEST_F(HelpersTest, TheFrameDecidesThePlayAreaAndThePictureQuality) {
+TEST_F(UtilitiesTest, TheFrameDecidesThePlayAreaAndThePictureQuality) {
     struct Case {
         Size frame, playArea;
         std::string quality;
@@ -55,7 +55,7 @@ TEST_F(HelpersTest, TheFrameDecidesThePlayAreaAndThePictureQuality) {
     }
 }
 
-TEST_F(HelpersTest, RowsAndColumnsAreCentredByTheirScaledSizes) {
+TEST_F(UtilitiesTest, RowsAndColumnsAreCentredByTheirScaledSizes) {
     Node* small = addBox({20, 10});
     Node* large = addBox({20, 10});
     large->setScale(3);
@@ -70,7 +70,7 @@ TEST_F(HelpersTest, RowsAndColumnsAreCentredByTheirScaledSizes) {
     EXPECT_THAT(large->getBoundingBox().origin, isAt(100, 195));
 }
 
-TEST_F(HelpersTest, TheNotchOfAPolygonIsOutside) {
+TEST_F(UtilitiesTest, TheNotchOfAPolygonIsOutside) {
     const std::vector<Vec2> notched{{0, 0}, {10, 0}, {10, 10}, {5, 2}, {0, 10}};
     EXPECT_TRUE(isPointInsidePolygon(notched, {1, 5}));
     EXPECT_TRUE(isPointInsidePolygon(notched, {1, 2}));
@@ -79,7 +79,7 @@ TEST_F(HelpersTest, TheNotchOfAPolygonIsOutside) {
     EXPECT_FALSE(isPointInsidePolygon({}, {0, 0}));
 }
 
-TEST_F(HelpersTest, ChanceTakesAFixedNumberOfDraws) {
+TEST_F(UtilitiesTest, ChanceTakesAFixedNumberOfDraws) {
     EXPECT_EQ(drawsOf([] { EXPECT_TRUE(chance(1.5)); }), 1);
     EXPECT_EQ(drawsOf([] { EXPECT_FALSE(chance(0.0) || chance(-2.0)); }), 0);
     EXPECT_EQ(drawsOf([] { EXPECT_FALSE(chance(std::nan(""))); }), 1);
@@ -87,7 +87,7 @@ TEST_F(HelpersTest, ChanceTakesAFixedNumberOfDraws) {
     EXPECT_EQ(drawsOf([] { EXPECT_EQ(chance(std::vector<double>{}), -1); }), 2);
 }
 
-TEST_F(HelpersTest, ChanceKeepsItsProportions) {
+TEST_F(UtilitiesTest, ChanceKeepsItsProportions) {
     int hits = 0;
     std::array<int, 3> picks{};
     for (int i = 0; i < 10'000; ++i) {
@@ -104,7 +104,7 @@ TEST_F(HelpersTest, ChanceKeepsItsProportions) {
     EXPECT_EQ(getRandomString(-1), "");
 }
 
-TEST_F(HelpersTest, WalkingAFolderFollowsNoLinks) {
+TEST_F(UtilitiesTest, WalkingAFolderFollowsNoLinks) {
     const std::string root = pathOf("tree");
     std::filesystem::create_directories(root + "/inner");
     std::filesystem::create_directory_symlink(root, root + "/loop");
@@ -119,7 +119,7 @@ TEST_F(HelpersTest, WalkingAFolderFollowsNoLinks) {
     EXPECT_TRUE(getFilesFromDirectory(root + "/missing").empty());
 }
 
-TEST_F(HelpersTest, ARecursiveActionReachesDescendantsAndADelayedCallGoesWithItsNode) {
+TEST_F(UtilitiesTest, ARecursiveActionReachesDescendantsAndADelayedCallGoesWithItsNode) {
     Node* parent = addBox({});
     Node* grandchild = parent->add<Node>()->add<Node>();
     runRecursiveAction(parent, fadeOut(0.5f));
@@ -136,7 +136,7 @@ TEST_F(HelpersTest, ARecursiveActionReachesDescendantsAndADelayedCallGoesWithIts
     EXPECT_EQ(events, Events{"soon"});
 }
 
-TEST_F(HelpersTest, FlyingObjectsCarryTheWholeAmountToTheTarget) {
+TEST_F(UtilitiesTest, FlyingObjectsCarryTheWholeAmountToTheTarget) {
     struct Case {
         int amount, most;
         std::vector<int> shares;
@@ -165,7 +165,7 @@ TEST_F(HelpersTest, FlyingObjectsCarryTheWholeAmountToTheTarget) {
     }
 }
 
-TEST_F(HelpersTest, BackgroundsAndCaptionsFitTheirNode) {
+TEST_F(UtilitiesTest, BackgroundsAndCaptionsFitTheirNode) {
     Node* box = addBox({400, 100});
     const std::string square = writePicture(10, 10);
     EXPECT_EQ(addBackground(box, square)->getBoundingBox(), (Rect{{0, 0}, {400, 100}}));
@@ -177,7 +177,7 @@ TEST_F(HelpersTest, BackgroundsAndCaptionsFitTheirNode) {
     EXPECT_NEAR(addText(box, "text", 0.5f, 7)->getBoundingBox().maxX(), 390, 0.01f);
 }
 
-TEST_F(HelpersTest, AScreenShotIsSavedLaterEvenIfItsNodeHasGone) {
+TEST_F(UtilitiesTest, AScreenShotIsSavedLaterEvenIfItsNodeHasGone) {
     Node* box = addBox({99.9f, 40});
     addBackground(box, kRed);
     std::vector<std::string> paths;
