@@ -21,13 +21,13 @@ def rasterise(path, svg, zoom):
 def _members(source):
     family = source.with_suffix(".toml")
     if family.exists():
-        return tomllib.loads(templates.render(family.relative_to(templates.SOURCES).as_posix()))
+        return tomllib.loads(templates.render(templates.name_of(family)))
     return {source.relative_to(templates.SOURCES / "pictures").with_suffix("").as_posix(): {}}
 
 
 def jobs():
     for source in sorted((templates.SOURCES / "pictures").rglob("*.svg")):
         for name, values in _members(source).items():
-            svg = templates.render(source.relative_to(templates.SOURCES).as_posix(), **values)
+            svg = templates.render(templates.name_of(source), **values)
             for quality, zoom in QUALITIES.items():
                 yield Job(f"{quality}/{name}.png", rasterise, (svg, zoom))

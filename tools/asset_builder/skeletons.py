@@ -33,12 +33,8 @@ def _json(tree):
     return json.dumps(tree, separators=(",", ":"))
 
 
-def _source_name(path):
-    return path.relative_to(templates.SOURCES).as_posix()
-
-
 def _read_parts(folder, description):
-    sheets = description.get("sheets", []) + [_source_name(sheet) for sheet in sorted(folder.glob("*.svg"))]
+    sheets = description.get("sheets", []) + [templates.name_of(sheet) for sheet in sorted(folder.glob("*.svg"))]
     return {name: part for sheet in sheets for name, part in parts.read_sheet(sheet).items()}
 
 
@@ -53,7 +49,7 @@ def _atlas_jobs(name, used_parts, density, apart):
 
 
 def skeleton_jobs(folder):
-    description = tomllib.loads(templates.render(_source_name(folder / "skeleton.toml")))
+    description = tomllib.loads(templates.render(templates.name_of(folder / "skeleton.toml")))
     rig = Rig(description, _read_parts(folder, description))
     if description.get("binary"):
         yield file_job(f"{FOLDER}/{folder.name}.skel", BINARY_MARK + _encode(rig.tree()))

@@ -16,6 +16,11 @@ SHADOW_TINT = "#2b1650"
 LIGHT_TINT = "#fffbe6"
 
 
+def name_of(path):
+    """The name by which `render` and `table` know a source file."""
+    return path.relative_to(SOURCES).as_posix()
+
+
 def table(name):
     """Reads a TOML file, named relative to the sources."""
     return tomllib.loads((SOURCES / name).read_text())

@@ -4,6 +4,7 @@
 namespace pictures {
 
 constexpr const char* kGem = "ui/ui_gem.png";
+constexpr const char* kNewItemBeams = "ui/new_item/new_item_beams.png";
 constexpr const char* kVideoIcon = "ui/icon_video.png";
 
 constexpr const char* kCloseButton = "ui/buttons/button_close.png";

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "gameplay/objects/Style.h"
+#include "screens/framework/Pictures.h"
 #include "screens/framework/Sharing.h"
 #include "screens/framework/Skins.h"
 
@@ -35,5 +36,5 @@ void ObjectUIFullScreenGameOverShareItem::compose(bool dungeon, const std::strin
     const Size inside = cell->getContentSize();
     brv::addSprite(cell, icon, {.at = inside.centre(), .height = inside.height});
 
-    brv::addSprite(this, "ui/new_item/new_item_beams.png", {.at = size.centre(), .height = 1.2f * size.height});
+    brv::addSprite(this, pictures::kNewItemBeams, {.at = size.centre(), .height = 1.2f * size.height});
 }

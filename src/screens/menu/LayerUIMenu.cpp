@@ -1,5 +1,6 @@
 #include "screens/menu/LayerUIMenu.h"
 
+#include "engine/actions/Actions.h"
 #include "engine/services/Shell.h"
 #include "game_state/GameData.h"
 #include "gameplay/objects/MetersBanners.h"
@@ -12,7 +13,6 @@
 #include "screens/framework/Feedback.h"
 #include "screens/framework/Pictures.h"
 #include "screens/framework/TopEdge.h"
-#include "toolkit/core/NodeActions.h"
 #include "toolkit/core/ZOrder.h"
 
 using namespace engine;

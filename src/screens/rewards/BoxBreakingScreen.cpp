@@ -122,7 +122,7 @@ void BoxBreakingScreen::addCell() {
 
 void BoxBreakingScreen::addBeams() {
     Sprite* beams = brv::addSprite(
-        content_node, "ui/new_item/new_item_beams.png",
+        content_node, pictures::kNewItemBeams,
         {.at = content_node->getContentSize().centre(), .height = 0.42f * getContentSize().height, .opacity = 0});
     beams->runAction(fadeIn(0.5f));
     spin(beams, 5);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
 

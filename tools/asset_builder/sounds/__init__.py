@@ -13,7 +13,7 @@ def jobs():
     instruments = templates.table(INSTRUMENTS)
     synthesiser = "".join(module.read_text() for module in sorted(Path(__file__).parent.glob("*.py")))
     for source in sorted((templates.SOURCES / "sounds").glob("*.toml")):
-        if source == templates.SOURCES / INSTRUMENTS:
+        if templates.name_of(source) == INSTRUMENTS:
             continue
         sounds = templates.table(source)
         defaults = sounds.pop("defaults", {})
