@@ -182,6 +182,19 @@ TEST_F(RenderTest, IdlePicturesMakeWayAndComeBack) {
     EXPECT_EQ(screenshot().at(100, 100), kRose);
 }
 
+TEST_F(RenderTest, ALargePictureIsReadiedAheadOnlyWhenItIsExpected) {
+    draw();
+    auto* sprite = scene()->add<Sprite>(0, writePicture("huge.png", paint(1200, [](int, int) { return kRose; })));
+    sprite->setVisible(false);
+    const auto isOnTheCard = [this] {
+        draw();
+        return Gpu::getInstance().textureBytes() > 0;
+    };
+    EXPECT_FALSE(waitUntil(isOnTheCard, 0.3f));
+    sprite->expectOnScreen();
+    EXPECT_TRUE(waitUntil(isOnTheCard));
+}
+
 TEST_F(RenderTest, AMissingPictureIsLoggedOnceAndDrawsNothing) {
     for (int i = 0; i < 2; ++i) {
         Sprite* sprite = makeSprite(makeDisc());

@@ -116,6 +116,11 @@ void Gpu::shutDown() {
     gInstance.reset();
 }
 
+void Gpu::expect(const std::shared_ptr<Texture>& texture) {
+    if (gInstance)
+        gInstance->_resources->textures.expect(texture);
+}
+
 void Gpu::prefetch(const std::shared_ptr<Texture>& texture) {
     if (gInstance)
         gInstance->_resources->textures.prefetch(texture);

@@ -13,8 +13,10 @@ public:
     /// Frees everything on the graphics card. The host calls it before its context goes.
     static void shutDown();
 
-    /// Has the picture decoded in the background. Does nothing while nothing draws.
+    /// Has the picture decoded in the background, unless it is large. Does nothing while nothing draws.
     static void prefetch(const std::shared_ptr<Texture>& texture);
+    /// The same for a picture of any size that is about to show.
+    static void expect(const std::shared_ptr<Texture>& texture);
 
     ~Gpu();
 

@@ -52,7 +52,7 @@ Texture::Texture(PixelSize pixels) : _size(pixels), _pixels{pixels.width, pixels
 
 void Texture::decodeAhead() {
     const std::lock_guard lock(_decoding);
-    if (!_coverage)
+    if (!_coverage || (_expected && _pixels.pixels.empty()))
         decodeFile();
 }
 
@@ -60,6 +60,7 @@ Image Texture::takePixels() {
     const std::lock_guard lock(_decoding);
     if (!canReload())
         return _pixels;
+    _expected = false;
     if (_pixels.pixels.empty())
         decodeFile();
     return std::exchange(_pixels, {});

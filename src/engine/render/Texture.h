@@ -3,6 +3,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/render/Image.h"
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -43,8 +44,10 @@ public:
 
     /// Decodes the picture the first time.
     const Coverage& coverage() { return _knownCoverage ? *_knownCoverage : learnCoverage(); }
-    /// Decodes the picture unless that has ever been done. Any thread may call this.
+    /// Decodes the picture if that has never been done, or its pixels are expected again. Any thread may call this.
     void decodeAhead();
+    /// Says that `takePixels` will soon be called.
+    void expect() { _expected = true; }
     /// The pixels, with premultiplied alpha. The texture keeps no copy of what it can read again.
     Image takePixels();
     bool canReload() const { return !_path.empty(); }
@@ -64,6 +67,7 @@ private:
     std::optional<Coverage> _knownCoverage;
     std::vector<Patch> _patches;
 
+    std::atomic<bool> _expected = false;
     std::mutex _decoding;
     Image _pixels;
     std::optional<Coverage> _coverage;

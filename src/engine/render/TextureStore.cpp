@@ -35,6 +35,15 @@ void TextureStore::prefetch(const std::shared_ptr<Texture>& texture) {
         _prefetcher.request(texture);
 }
 
+void TextureStore::expect(const std::shared_ptr<Texture>& texture) {
+    if (const auto found = _residents.find(texture); found != _residents.end()) {
+        found->second.lastFrame = _frame;
+    } else {
+        texture->expect();
+        _prefetcher.request(texture);
+    }
+}
+
 void TextureStore::bind(const std::shared_ptr<Texture>& texture, bool minified) {
     Resident& resident = admit(texture);
     resident.lastFrame = _frame;

@@ -14,6 +14,7 @@ public:
     ~TextureStore();
 
     void prefetch(const std::shared_ptr<Texture>& texture);
+    void expect(const std::shared_ptr<Texture>& texture);
 
     /// Uploads whatever the card lacks of the texture, and binds it.
     void bind(const std::shared_ptr<Texture>& texture, bool minified);

@@ -1,5 +1,6 @@
 #include "engine/scene/Sprite.h"
 
+#include "engine/render/Gpu.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 
@@ -29,6 +30,11 @@ void Sprite::setTexture(std::shared_ptr<Texture> texture) {
 void Sprite::setTextureRect(const Rect& rect) {
     _textureRect = rect;
     Node::setContentSize(rect.size);
+}
+
+void Sprite::expectOnScreen() const {
+    if (_texture)
+        Gpu::expect(_texture);
 }
 
 void Sprite::draw(Renderer& renderer, const DrawState& state) {

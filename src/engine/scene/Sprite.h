@@ -21,6 +21,9 @@ public:
     /// picture draws a plain quad of that size.
     void setTextureRect(const Rect& rect);
 
+    /// Readies the picture in the background. A large one would otherwise hold up the frame in which it first shows.
+    void expectOnScreen() const;
+
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;
 

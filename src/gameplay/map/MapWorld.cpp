@@ -4,12 +4,16 @@
 #include "gameplay/map/ObjectGameplayBot.h"
 #include "gameplay/map/ObjectGameplayTop.h"
 #include "gameplay/objects/Metre.h"
+#include "toolkit/core/NodeActions.h"
 
 #include <algorithm>
 
 using namespace engine;
 
 namespace {
+
+/// How far below the summit its pictures are readied: a few grabs before it comes into view.
+constexpr float kSummitWarningMetres = 20;
 
 // The props lie in between, at 0 and 1.
 constexpr int kPaintZ = -1;
@@ -163,6 +167,20 @@ void MapWorld::cullAround(Vec2 centre) {
     rocks.cull(window, floor);
     props.cull(window, floor);
     others.cull(window, window.minY());
+
+    if (centre.y > (static_cast<float>(wall.height) - kSummitWarningMetres) * metre())
+        expectSummit();
+}
+
+void MapWorld::expectSummit() const {
+    // A frame that stalls on the summit's large pictures would spoil one of the last grabs.
+    for (const auto* list : {&others.active(), &others.parked()})
+        for (ObjectGameplayBase* object : *list)
+            if (dynamic_cast<ObjectGameplayTop*>(object))
+                brv::runRecursiveCallback(object, [](Node* piece) {
+                    if (const auto* sprite = dynamic_cast<Sprite*>(piece))
+                        sprite->expectOnScreen();
+                });
 }
 
 void MapWorld::bringBackAll() {

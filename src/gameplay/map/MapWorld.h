@@ -39,6 +39,7 @@ public:
     CulledList<ObjectGameplayBase> others;
 
 private:
+    void expectSummit() const;
     void paintWallBelow(const engine::Rect& summit, float width);
     /// How wide the paint must be to lie behind every rock and prop.
     float measureWall(engine::Vec2 finalRock) const;
