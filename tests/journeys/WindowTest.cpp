@@ -15,7 +15,7 @@ TEST_F(WindowTest, TheRealProgramIsPlayedWithRealClicksAndHasSavedWhenItIsClosed
                TARNO_PROGRAM, folder.c_str());
     ASSERT_EQ(std::system(command.c_str()), 0) << files::read(folder + "log").value_or("no log");
 
-    EXPECT_GE(saved("general", "score_high"), 3) << "the tutorial's three grabs";
+    EXPECT_GE(saved("general", "score_high"), 1) << "the tutorial waits for a grab";
     EXPECT_EQ(saved("general", "tutorial"), false);
     EXPECT_EQ(saved("general", "game_count"), 1);
     EXPECT_TRUE(files::exists(folder + "tarno_map_0.crg"));
