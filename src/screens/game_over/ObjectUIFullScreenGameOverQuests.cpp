@@ -135,9 +135,9 @@ void QuestPanel::celebrate() {
 Node* QuestPanel::addRewardButton(float blinkDelay) {
     const Size size = getContentSize();
     const std::string picture = "gameover/quests/button_0.png";
-    auto* button =
-        brv::addButton(this, picture, {.at = size.at(0.9f, 0.5f), .anchor = {1, 0.5f}, .height = 0.45f * size.height},
-                       [this] { buttonPressReward(); });
+    auto* button = brv::addButton(
+        this, picture, {.at = size.at(0.9f, 0.5f), .anchor = {1, 0.5f}, .height = 0.45f * size.height, .centre = true},
+        [this] { buttonPressReward(); });
 
     const Size inside = button->getContentSize();
     Sprite* gem = brv::addSprite(button, pictures::kGem, {.width = 0.2f * inside.width});

@@ -53,6 +53,20 @@ TEST_F(QuestPanelTest, AQuestReachedInTheRunEndsInARewardButton) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(QuestPanelTest, TheRewardButtonShrinksAboutItsMiddleWhilePressed) {
+    show(10, 10, 10);
+    advance(1);
+    const engine::Node* button = findText("REWARD")->getParent();
+    const float restScale = button->getScale();
+    const engine::Vec2 middle = centreOf(button);
+
+    touchDown(middle);
+    advance(0.2f);
+    EXPECT_LT(button->getScale(), restScale);
+    EXPECT_THAT(centreOf(button), IsNear(middle, 0.01f));
+    touchUp(middle);
+}
+
 TEST_F(QuestPanelTest, ARebuildCancelsTheCountUp) {
     show(0, 40, 40);
     advance(0.5f);
