@@ -1,3 +1,4 @@
+#include "screens/framework/TapGuard.h"
 #include "screens/game_over/AirPostButton.h"
 #include "screens/rewards/LayerUIFullScreenNewItem.h"
 #include "support/Falls.h"
@@ -66,6 +67,8 @@ TEST_F(AirPostJourneyTest, ByWaitingThroughAnotherRun) {
 TEST_F(AirPostJourneyTest, ByGemsWhichADoubleTapChargesOnce) {
     orderWith(420);
     ASSERT_TRUE(findText("SPEED UP"));
+    // The offer that replaced the order under the finger takes no tap at first.
+    advance(kSecondTapSeconds);
     pressButton();
     pressButton();
     EXPECT_EQ(savedGems(), 220);
@@ -77,6 +80,7 @@ TEST_F(AirPostJourneyTest, ByGemsWhichADoubleTapChargesOnce) {
 TEST_F(AirPostJourneyTest, ByAVideoWatchedToItsEnd) {
     orderWith(160);
     ASSERT_TRUE(findText("GET NOW"));
+    advance(kSecondTapSeconds);
     ads.outcome = ScriptedAds::Outcome::ClosedEarly;
     pressButton();
     advance(0.5f);

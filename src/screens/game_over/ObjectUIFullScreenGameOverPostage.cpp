@@ -8,6 +8,7 @@
 #include "gameplay/objects/Style.h"
 #include "screens/framework/Countdown.h"
 #include "screens/framework/Feedback.h"
+#include "screens/framework/TapGuard.h"
 #include "screens/game_over/AirPost.h"
 #include "screens/game_over/Offers.h"
 
@@ -101,7 +102,13 @@ void Postage::addOffer(const std::string& title, Offer offer, Handler handler) {
     addLabel(this, title, {.at = size.at(0.68f, 0.82f), .size = 0.2f * size.height});
     _button = add<AirPostButton>(kButtonZ);
     _button->prepare(offer, {.at = size.at(0.68f, 0.35f), .height = 0.38f * size.height});
-    _button->setOnButtonReleased([this, handler](auto*) { (this->*handler)(); });
+    _button->setOnButtonReleased([this, handler](auto*) {
+        const State before = parcelState();
+        (this->*handler)();
+        // The parcel has moved on, and the next offer, which may cost gems, now lies under the same finger.
+        if (parcelState() != before)
+            ignoreSecondTap(_button);
+    });
 }
 
 void Postage::update(float) {

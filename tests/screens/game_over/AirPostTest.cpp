@@ -2,6 +2,7 @@
 
 #include "GameOverTest.h"
 #include "screens/framework/Blink.h"
+#include "screens/framework/TapGuard.h"
 #include "screens/game_over/AirPostButton.h"
 
 using namespace test;
@@ -66,6 +67,22 @@ TEST_F(AirPostPanelTest, SendsAPlayerWhoCannotPayToTheShop) {
     tap(button());
     EXPECT_EQ(GameData::general.gems, 0);
     EXPECT_TRUE(findText("ARRIVE TIME\n05:00"));
+}
+
+TEST_F(AirPostPanelTest, ADoubleTapOnAnOrderPaysOnlyForTheOrder) {
+    GameData::general.gems = 250;
+    openScreen();
+    const engine::Vec2 finger = centreOf(button());
+    tap(finger);
+    advance(0.2f);
+    tap(finger);
+    EXPECT_EQ(GameData::general.gems, 100);
+    EXPECT_TRUE(findText("SPEED UP"));
+
+    advance(kSecondTapSeconds);
+    tap(finger);
+    EXPECT_EQ(GameData::general.gems, 50);
+    EXPECT_THAT(requests, ElementsAre("new item"));
 }
 
 TEST_F(AirPostPanelTest, KeepsItsOfferThroughOneRebuildWhenAsked) {
