@@ -1,17 +1,17 @@
-"""Synthesises the recipes and scores of assets/sounds/ and encodes them as Ogg Vorbis."""
+"""Plays the scores of assets/sounds/ on sampled or synthesised voices and encodes them as Ogg Vorbis."""
 
 from pathlib import Path
 
 from .. import templates
 from ..jobs import Job
-from . import mixdown
+from . import mixdown, sampled
 
 INSTRUMENTS = "sounds/instruments.toml"
 
 
 def jobs():
     instruments = templates.table(INSTRUMENTS)
-    synthesiser = "".join(module.read_text() for module in sorted(Path(__file__).parent.glob("*.py")))
+    player = "".join(module.read_text() for module in sorted(Path(__file__).parent.glob("*.py"))) + sampled.recipe()
     for source in sorted((templates.SOURCES / "sounds").glob("*.toml")):
         if templates.name_of(source) == INSTRUMENTS:
             continue
@@ -19,4 +19,4 @@ def jobs():
         defaults = sounds.pop("defaults", {})
         for name, sound in sounds.items():
             played = {layer["play"]: instruments[layer["play"]] for layer in sound["layers"]}
-            yield Job(f"files/sounds/{name}.ogg", mixdown.write, (name, defaults | sound, played), synthesiser)
+            yield Job(f"files/sounds/{name}.ogg", mixdown.write, (name, defaults | sound, played), player)

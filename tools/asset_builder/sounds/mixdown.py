@@ -6,7 +6,7 @@ import random
 import subprocess
 from array import array
 
-from . import score
+from . import sampled, score
 from .instrument import SAMPLE_RATE, Instrument, samples
 
 # About as long as the ear takes to judge how loud something is.
@@ -41,14 +41,20 @@ def _add(track, signal, start, gain):
     track[start:end] = [old + gain * new for old, new in zip(track[start:end], signal)]
 
 
+def _synthesise(voice, notes):
+    instrument, track = Instrument(**voice), []
+    for note in notes:
+        _add(track, instrument.play(note.glide, note.seconds), samples(note.start), note.gain)
+    return track
+
+
 def _mix(name, sound, instruments):
     """The channels' samples, interleaved."""
     chance = random.Random(name)
     channels = [[], []] if sound.get("stereo") else [[]]
     for layer in sound["layers"]:
-        instrument, track = Instrument(**instruments[layer["play"]]), []
-        for note in score.notes(layer, sound, chance):
-            _add(track, instrument.play(note.glide, note.seconds), samples(note.start), note.gain)
+        voice, notes = instruments[layer["play"]], score.notes(layer, sound, chance)
+        track = sampled.track(voice, notes) if sampled.plays(voice) else _synthesise(voice, notes)
         gain = _gain(MIX_DB + layer.get("level", 0)) / _loudness(track, LOUDNESS_WINDOW)
         bearing = (layer.get("pan", 0) + 1) * math.pi / 4
         for channel, share in zip(channels, (math.cos(bearing), math.sin(bearing))):

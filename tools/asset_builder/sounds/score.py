@@ -19,7 +19,7 @@ def _pitch_class(name):
     return SEMITONES[name[0]] + ("#" in name)
 
 
-def _pitch(name):
+def pitch(name):
     return _pitch_class(name) + 12 * (int(name[-1]) + 1)
 
 
@@ -53,7 +53,7 @@ def _moved(phrase, seconds, gain=1, semitones=0):
 def _accompaniment(layer, sound, step):
     chords = sound["chords"].split()
     for bar, chord in enumerate(chords):
-        figure = _phrase(layer["figure"], step, _chord_tones(chord, _pitch(layer["lowest"])).__getitem__)
+        figure = _phrase(layer["figure"], step, _chord_tones(chord, pitch(layer["lowest"])).__getitem__)
         yield from _moved(figure, bar * sound["loop"] / len(chords))
 
 
@@ -71,7 +71,7 @@ def notes(layer, sound, chance):
     if "figure" in layer:
         played = _accompaniment(layer, sound, step)
     else:
-        played = _phrase(" ".join([layer["notes"]] * layer.get("times", 1)), step, _pitch)
+        played = _phrase(" ".join([layer["notes"]] * layer.get("times", 1)), step, pitch)
     if "scatter" in layer:
         played = _scattered(list(played), layer, sound["loop"], chance)
     return _moved(played, layer.get("at", 0))
