@@ -1,4 +1,4 @@
-"""Plays a layer's notes on an instrument of the General MIDI sound font, by writing them as a MIDI file for fluidsynth."""
+"""Plays a layer's notes on an instrument of the General MIDI sound font, rendered by fluidsynth from a MIDI file."""
 
 import itertools
 import subprocess
