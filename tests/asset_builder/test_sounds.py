@@ -49,6 +49,11 @@ class SampledTest(unittest.TestCase):
         low, high = (sampled.track(blocks, [Note(0, 0.1, (note,), 1)]) for note in (79, 84))
         self.assertNotEqual(low[: samples(0.05)], high[: samples(0.05)])
         self.assertEqual(sampled.track(blocks, [Note(0, 0.1, (60,), 1)]), low)
+        # Of a tick and its tock, the lower takes the low stroke, even when both lie above the split.
+        for tick, tock in ((84, 79), (88, 84)):
+            track = sampled.track(blocks, [Note(0, 0.1, (tick,), 1), Note(1, 0.1, (tock,), 1)])
+            self.assertAlmostEqual(pitch(track, 0, 0.05), pitch(high, 0, 0.05), delta=50)
+            self.assertAlmostEqual(pitch(track, 1, 0.05), pitch(low, 0, 0.05), delta=50)
 
 
 if __name__ == "__main__":

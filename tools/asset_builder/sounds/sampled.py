@@ -48,13 +48,22 @@ def _bend(semitones):
     return [value & 0x7F, value >> 7]
 
 
-def _key(voice, pitch):
-    """A drum's key: of a pair, the second for notes from the voice's `split` up."""
+def _split(voice, notes):
+    """The pitch from which a pair of drum keys takes its high stroke: the middle of the layer's pitches, so that a
+    tick and its tock differ wherever they lie, and the voice's `split` for a layer of one pitch."""
+    pitches = {note.glide[0] for note in notes}
+    if len(pitches) > 1:
+        return (min(pitches) + max(pitches)) / 2
+    return score.pitch(voice["split"]) if "split" in voice else None
+
+
+def _key(voice, pitch, split):
+    """A drum's key: of a pair, the second for notes from `split` up."""
     if "key" not in voice:
         return round(pitch)
     if isinstance(voice["key"], int):
         return voice["key"]
-    return voice["key"][pitch >= score.pitch(voice["split"])]
+    return voice["key"][pitch >= split]
 
 
 def _events(voice, notes):
@@ -69,9 +78,10 @@ def _events(voice, notes):
             # The registered parameter 0 is the range of the pitch wheel.
             for control, value in ((101, 0), (100, 0), (6, BEND_RANGE), (38, 0), (7, 127)):
                 yield 0, [0xB0 | channel, control, value]
+    split = _split(voice, notes)
     for note, channel in zip(notes, channels):
         start, held = samples(note.start), max(samples(note.seconds), 1)
-        key = _key(voice, note.glide[0])
+        key = _key(voice, note.glide[0], split)
         velocity = max(1, min(127, round(FULL_VELOCITY * note.gain**0.5)))
         if channel != PERCUSSION:
             yield start, [0xE0 | channel, *_bend(note.glide[0] - key)]
