@@ -1,7 +1,9 @@
 #include "app/SceneMain.h"
 #include "game_state/GameUtil.h"
+#include "gameplay/map/ObjectGameplayTop.h"
 #include "screens/menu/LayerUIFullScreenCustomize.h"
 #include "screens/rewards/LayerUIFullScreenGift.h"
+#include "screens/rewards/LayerUIFullScreenNewItemDungeon.h"
 #include "screens/rewards/LayerUIFullscreenMountainBox.h"
 #include "screens/rewards/LayerUIPopupQuests.h"
 #include "support/GameTest.h"
@@ -237,5 +239,45 @@ TEST_F(RewardJourneyTest, TheMountainChestPaysWhenItsVideoEnds) {
     EXPECT_FALSE(find<LayerUIFullscreenMountainBox>());
     EXPECT_EQ(savedGems(), gems + prize);
 }
+
+/// A part of the cave's summit, found by the tags that lead to it from the summit piece.
+struct SummitPart {
+    const char* name;
+    std::vector<int> tags;
+};
+
+using Top = ObjectGameplayTop;
+const SummitPart kStage{"Stage", {Top::kStageTag}};
+const SummitPart kTab{"Tab", {Top::kStageTag, Top::kTabTag}};
+const SummitPart kBeams{"Beams", {Top::kStageTag, Top::kBeamsTag, Top::kBeamsTag}};
+const SummitPart kBox{"Box", {Top::kStageTag, Top::kBoxTag}};
+
+Node* partOf(Node* summit, const SummitPart& part) {
+    Node* node = summit;
+    for (auto tag = part.tags.begin(); node && tag != part.tags.end(); ++tag)
+        node = node->getChildByTag(*tag);
+    return node;
+}
+
+class DamagedCaveTopTest : public GameTest, public WithParamInterface<SummitPart> {};
+
+TEST_P(DamagedCaveTopTest, ThePartsThatAreThereStillPlay) {
+    launchToMenu(startCave);
+    enterCave();
+    require(climber.climbToTop(), "the top of the cave");
+    auto* summit = find<ObjectGameplayTop>();
+    ASSERT_TRUE(summit);
+    partOf(summit, GetParam())->removeFromParent();
+    const bool boxStays = partOf(summit, kBox) != nullptr;
+
+    awaitNode<LayerUIFullScreenNewItemDungeon>();
+    advance(2);
+    for (const SummitPart& part : {kTab, kBeams, kBox})
+        EXPECT_FALSE(partOf(summit, part)) << part.name << " is still on the summit";
+    EXPECT_EQ(findPicture("tap_to_break") != nullptr, boxStays);
+}
+
+INSTANTIATE_TEST_SUITE_P(Without, DamagedCaveTopTest, Values(kStage, kTab, kBeams, kBox),
+                         [](const auto& each) { return std::string(each.param.name); });
 
 } // namespace

@@ -23,6 +23,13 @@ void handOver(Node* node, Node* newParent) {
     newParent->addChild(node);
 }
 
+/// The node that the tags lead to, one generation each, or null where one is missing.
+Node* descendant(Node* node, std::initializer_list<int> tags) {
+    for (auto tag = tags.begin(); node && tag != tags.end(); ++tag)
+        node = node->getChildByTag(*tag);
+    return node;
+}
+
 /// Lifts the box off its stage and flies it into the middle of the screen.
 void presentBox(brv::BRVNodeSpine* box, LayerUIFullScreenNewItemDungeon* screen) {
     const float scale = box->getScale();
@@ -82,8 +89,12 @@ void LayerGameplayDungeon::showMountainTransitBegin() {
     screen->setOnPlay([this] { _dungeonDelegate->onGameplayGoMenu(/*showAd=*/true, /*clearDungeon=*/true); });
     screen->setOnCustomize([this] { _dungeonDelegate->onGameplayGoCustomize(); });
 
-    const Node* stage = summit->getChildByTag(ObjectGameplayTop::kStageTag);
-    shrinkAway(stage->getChildByTag(ObjectGameplayTop::kTabTag));
-    shrinkAway(stage->getChildByTag(ObjectGameplayTop::kBeamsTag)->getChildByTag(ObjectGameplayTop::kBeamsTag));
-    presentBox(static_cast<brv::BRVNodeSpine*>(stage->getChildByTag(ObjectGameplayTop::kBoxTag)), screen);
+    // Each part that the summit lacks only skips its own part of the show.
+    using Top = ObjectGameplayTop;
+    if (Node* tab = descendant(summit, {Top::kStageTag, Top::kTabTag}))
+        shrinkAway(tab);
+    if (Node* beams = descendant(summit, {Top::kStageTag, Top::kBeamsTag, Top::kBeamsTag}))
+        shrinkAway(beams);
+    if (auto* box = dynamic_cast<brv::BRVNodeSpine*>(descendant(summit, {Top::kStageTag, Top::kBoxTag})))
+        presentBox(box, screen);
 }
