@@ -10,10 +10,11 @@ namespace {
 
 class JsonAnimationTest : public test::ToolkitTest {
 protected:
-    bool run(const std::string& text) {
+    ActionHandle start(const std::string& text) {
         const auto hear = [this](const std::string& name) { events.push_back(name); };
-        return runActionFromJSON(node, writeFile("animation.json", text), hear).isRunning();
+        return runActionFromJSON(node, writeFile("animation.json", text), hear);
     }
+    bool run(const std::string& text) { return start(text).isRunning(); }
 
     Node* node = scene()->add<Node>();
 };
@@ -59,6 +60,24 @@ TEST_F(JsonAnimationTest, AnEndlessSequenceReportsItsEventsUntilTheNodeRemovesIt
     EXPECT_TRUE(scene()->getChildren().empty());
 }
 
+TEST_F(JsonAnimationTest, LongRepetitionsOfTimedWorkRunInFull) {
+    // Each moves the node by a tenth of its parent's width in its first second.
+    for (const char* text : {
+             R"({"type": "sequence", "repeat": 400, "children": [
+                {"type": "move_by", "time": 0.01, "end_x": 0.001, "end_y": 0, "repeat": 300}]})",
+             R"({"type": "sequence", "repeat": -1, "children": [
+                {"type": "move_by", "time": 0.01, "end_x": 0.001, "end_y": 0, "repeat": 300000}]})",
+             R"({"type": "move_by", "time": 1, "end_x": 0.1, "end_y": 0, "repeat": 2147483647})",
+         }) {
+        node->stopAllActions();
+        node->setPosition({});
+        const ActionHandle animation = start(text);
+        advance(1);
+        EXPECT_THAT(node->getPosition(), test::IsNear(Vec2{72, 0}, 0.05f)) << text;
+        EXPECT_TRUE(animation.isRunning()) << text;
+    }
+}
+
 TEST_F(JsonAnimationTest, IncompleteDescriptionsAreLeftOut) {
     EXPECT_TRUE(run(R"([{"type": "event", "name": "first"}, {"type": "scale_to"}, {}, {"type": "dance"},
                         {"type": "spawn", "children": []}, {"type": "event", "name": "last"}])"));
@@ -83,6 +102,11 @@ TEST_F(JsonAnimationTest, ABadFileRunsNothingAndIsLogged) {
              R"({"type": "spawn", "repeat": 90000, "children": [{"type": "delay", "time": 0, "repeat": 90000}]})",
              R"({"type": "spawn", "repeat": -1, "children": [{"type": "delay", "time": 0, "repeat": 90000}]})",
              R"([{"type": "delay", "time": 0, "repeat": 90000}, {"type": "delay", "time": 0, "repeat": 90000}])",
+             R"({"type": "rotate_by", "time": 0, "angle": 1, "repeat": 2147483647})",
+             R"({"type": "delay", "time": 1e-9, "repeat": 2000000000})",
+             R"({"type": "sequence", "repeat": -1, "children": [{"type": "delay", "time": 0, "repeat": 100000}]})",
+             R"({"type": "sequence", "repeat": 400, "children": [
+                {"type": "delay", "time": 1}, {"type": "delay", "time": 0, "repeat": 300000}]})",
          }) {
         logLines.clear();
         EXPECT_FALSE(run(text)) << text;

@@ -47,6 +47,8 @@ Action sequence(std::vector<Action> actions);
 /// All at once, for as long as the longest takes.
 Action together(std::vector<Action> actions);
 Action repeat(const Action& action, int times);
+/// The least time that one pass of `forever` takes, so that a step always comes to an end.
+constexpr float kShortestEndlessPass = 0.001f;
 Action forever(const Action& action);
 
 } // namespace engine

@@ -147,9 +147,8 @@ Action repeat(const Action& action, int times) {
 }
 
 Action forever(const Action& action) {
-    // A pass that took no time would never let the step end.
-    constexpr float kShortestPass = 0.001f;
-    const Action pass = action.duration() < kShortestPass ? sequence({action, delay(kShortestPass)}) : action;
+    const Action pass =
+        action.duration() < kShortestEndlessPass ? sequence({action, delay(kShortestEndlessPass)}) : action;
     return chain(std::numeric_limits<double>::infinity(), {pass}, std::numeric_limits<std::uint64_t>::max());
 }
 

@@ -7,6 +7,7 @@
 #include "toolkit/core/BRVLog.h"
 
 #include <array>
+#include <cmath>
 #include <map>
 
 namespace brv {
@@ -18,11 +19,11 @@ namespace {
 using rapidjson::Value;
 using MaybeAction = std::optional<Action>;
 
-/// Of all descriptions together. Nested repeats multiply, and all their passes can fall into one step; far more than
-/// this would freeze the game.
-constexpr std::int64_t kMostPasses = 100'000;
-/// About how often a very short action that repeats for ever comes round in one step.
-constexpr int kEndlessPassesInAStep = 20;
+/// Of all descriptions together, in one step. Work that takes time comes round only as often as a step has time for,
+/// but work that takes none is done all at once, and nested repeats multiply: far more than this would freeze the game.
+constexpr double kMostPassesInAStep = 100'000;
+/// Longer than any step of the game, which is a frame: the desktop steps by 1/60 s at most.
+constexpr double kLongestStepSeconds = 0.1;
 
 void report(const std::string& message) {
     brvlog("BRV ANIMATION : " + message, true);
@@ -50,8 +51,13 @@ Action withEase(const Action& action, const std::string& name, float rate) {
     return found == eases.end() ? action : action.eased(found->second);
 }
 
-int mostPassesInAStep(int repeatCount) {
-    return repeatCount < 0 ? kEndlessPassesInAStep : std::max(repeatCount, 1);
+/// How many passes of an action that lasts `seconds` and repeats `times` (below 0: for ever) one step can go through.
+double passesInAStep(double seconds, int times) {
+    if (times < 0)
+        seconds = std::max<double>(seconds, kShortestEndlessPass);
+    // Those that fit in the step, the one under way when it begins and the one it ends in.
+    const double fit = seconds > 0 ? std::floor(kLongestStepSeconds / seconds) + 2 : HUGE_VAL;
+    return times < 0 ? fit : std::min<double>(fit, times);
 }
 
 std::uint8_t channel(float value) {
@@ -67,8 +73,8 @@ class ActionReader {
 public:
     ActionReader(const Node& node, const AnimationEventCallback& callback) : _node(node), _callback(callback) {}
 
-    MaybeAction readOne(const Value& description) { return unlessMalformed(read(description, 1)); }
-    MaybeAction readSequence(const Value& list) { return unlessMalformed(readList(list, 1, sequence)); }
+    MaybeAction readOne(const Value& description) { return unlessMalformed(read(description)); }
+    MaybeAction readSequence(const Value& list) { return unlessMalformed(readList(list, sequence)); }
 
 private:
     template <class T>
@@ -110,8 +116,7 @@ private:
         return std::apply(build, numbers);
     }
 
-    /// `outerPasses` is how often the descriptions round this one repeat it.
-    MaybeAction read(const Value& description, std::int64_t outerPasses) {
+    MaybeAction read(const Value& description) {
         if (!description.IsObject())
             reject("a description must be an object");
         if (_malformed)
@@ -120,24 +125,33 @@ private:
             report("missing memeber \"type\"");
         const std::string type = optionalMember(description, "type", json::findString).value_or("");
 
-        const bool isInstant = type == "event" || type == "remove_self";
-        const auto times = isInstant ? std::nullopt : optionalMember(description, "repeat", json::findInt);
-        const std::int64_t passes = outerPasses * mostPassesInAStep(times.value_or(1));
-        _totalPasses += passes;
-        if (_totalPasses > kMostPasses) {
+        const MaybeAction action = readKind(description, type);
+        if (_passesInAStep > kMostPassesInAStep) {
             reject("member \"repeat\" is too large");
             return std::nullopt;
         }
-        if (isInstant)
-            return type == "event" ? readEvent(description) : removeSelf();
+        return action;
+    }
 
+    MaybeAction readKind(const Value& description, const std::string& type) {
+        if (type == "event" || type == "remove_self") {
+            ++_passesInAStep;
+            return type == "event" ? readEvent(description) : removeSelf();
+        }
+
+        const auto times = optionalMember(description, "repeat", json::findInt);
+        const double passesBefore = _passesInAStep;
         const bool isGroup = type == "sequence" || type == "spawn";
-        const MaybeAction action = isGroup ? readGroup(description, type, passes) : readTimed(description, type);
+        const MaybeAction action = isGroup ? readGroup(description, type) : readTimed(description, type);
         if (!action)
             return std::nullopt;
+        if (!isGroup)
+            ++_passesInAStep;
         const Action eased = readEase(description, *action);
         if (!times)
             return eased;
+        const double passesOfOne = _passesInAStep - passesBefore;
+        _passesInAStep = passesBefore + passesOfOne * passesInAStep(eased.duration(), *times);
         return *times < 0 ? forever(eased) : repeat(eased, *times);
     }
 
@@ -148,15 +162,15 @@ private:
         return call([callback = _callback, text = *name] { callback(text); });
     }
 
-    MaybeAction readGroup(const Value& description, const std::string& type, std::int64_t passes) {
+    MaybeAction readGroup(const Value& description, const std::string& type) {
         const Value* children = requiredMember(description, "children", json::findArray);
-        return children ? readList(*children, passes, type == "spawn" ? together : sequence) : std::nullopt;
+        return children ? readList(*children, type == "spawn" ? together : sequence) : std::nullopt;
     }
 
-    MaybeAction readList(const Value& list, std::int64_t passes, Action (*combine)(std::vector<Action>)) {
+    MaybeAction readList(const Value& list, Action (*combine)(std::vector<Action>)) {
         std::vector<Action> actions;
         for (const Value& description : list.GetArray())
-            if (const MaybeAction action = read(description, passes))
+            if (const MaybeAction action = read(description))
                 actions.push_back(*action);
         return actions.empty() ? MaybeAction() : combine(std::move(actions));
     }
@@ -216,7 +230,8 @@ private:
 
     const Node& _node;
     const AnimationEventCallback& _callback;
-    std::int64_t _totalPasses = 0;
+    /// Of what has been read so far: how many passes of its actions one step may have to go through.
+    double _passesInAStep = 0;
     bool _malformed = false;
 };
 
