@@ -1,10 +1,9 @@
 #include "app/ConsentTexts.h"
 
 #include "engine/core/Log.h"
+#include "engine/services/Shell.h"
 #include "game_state/ProductSettings.h"
 #include "publisher_kit/Orvix.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -23,13 +22,6 @@ std::string messageOr(const std::string& code, const std::string& fallback) {
     return message.empty() || message == code ? fallback : message;
 }
 
-bool isWebAddress(std::string address) {
-    if (std::ranges::any_of(address, [](unsigned char letter) { return letter <= ' '; }))
-        return false;
-    std::ranges::transform(address, address.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return address.starts_with("http://") || address.starts_with("https://");
-}
-
 } // namespace
 
 ConsentTexts ConsentTexts::current() {
@@ -42,5 +34,5 @@ ConsentTexts ConsentTexts::current() {
 
 std::string privacyPolicyAddress() {
     const std::string remote = Orvix::getConfigLocalizedString("gdpr_privacy_url");
-    return isWebAddress(remote) ? remote : ProductSettings::current().privacyURL;
+    return engine::isWebAddress(remote) ? remote : ProductSettings::current().privacyURL;
 }

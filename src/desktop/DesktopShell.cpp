@@ -27,7 +27,7 @@ void DesktopShell::showMessageBox(const std::string& text, const std::string& ti
 }
 
 void DesktopShell::openURL(const std::string& address) {
-    if (!address.starts_with("https://") && !address.starts_with("http://") && !address.starts_with("mailto:"))
+    if (!isWebAddress(address) && !address.starts_with("mailto:"))
         log("Will not open " + address + ": it is not a web or mail address");
     else if (SDL_OpenURL(address.c_str()) != 0)
         log("Cannot open " + address + ": " + SDL_GetError());

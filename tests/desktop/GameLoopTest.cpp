@@ -2,12 +2,16 @@
 
 #include "desktop/DesktopShell.h"
 #include "desktop/Window.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/services/Application.h"
 #include "support/EngineTest.h"
 #include "support/Finders.h"
 
 #include <SDL.h>
+
+#include <filesystem>
+#include <sstream>
 
 using namespace engine;
 using testing::ElementsAre;
@@ -123,11 +127,45 @@ TEST_F(GameLoopTest, AMessageTakesOneClickOrKeyAndHoldsNothingUp) {
     EXPECT_THAT(heard, testing::IsEmpty());
 }
 
-TEST_F(GameLoopTest, OnlyWebAndMailAddressesAreOpened) {
+/// The lines of a text file, none when there is no such file.
+std::vector<std::string> linesOf(const std::string& path) {
+    std::vector<std::string> lines;
+    std::istringstream text(files::read(path).value_or(""));
+    for (std::string line; std::getline(text, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+TEST_F(GameLoopTest, OnlyWebAndMailAddressesAreOpenedWhateverTheCaseOfTheirScheme) {
+    // The only browser to be found notes what it is asked to open.
+    const std::string folder = files::writablePath();
+    const std::string opened = folder + "opened";
+    ASSERT_TRUE(files::write(folder + "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + opened + "'\n"));
+    std::filesystem::permissions(folder + "xdg-open", std::filesystem::perms::owner_all);
+    ::setenv("PATH", folder.c_str(), /*overwrite=*/1);
+
+    const std::pair<std::string, bool> cases[] = {
+        {"https://pages.example/privacy?a=1&b=2", true},
+        {"HTTP://pages.example/", true},
+        {"Https://pages.example/", true},
+        {"mailto:help@pages.example", true},
+        {"/nowhere/run.desktop", false},
+        {"file:///nowhere", false},
+        {"--help", false},
+        {"httpx://pages.example/", false},
+        {"https://pages.example/ --flag", false},
+    };
     desktop::DesktopShell shell;
-    for (const char* address : {"/nowhere/run.desktop", "file:///nowhere", "--help"})
+    std::vector<std::string> opens;
+    for (const auto& [address, isOpened] : cases) {
         shell.openURL(address);
-    EXPECT_EQ(countLogged("Will not open"), 3);
+        EXPECT_EQ(logged("Will not open " + address), !isOpened) << address;
+        if (isOpened)
+            opens.push_back(address);
+    }
+    // Each is handed to the browser without waiting for it.
+    EXPECT_TRUE(waitUntil([&] { return linesOf(opened).size() >= opens.size(); }, 10));
+    EXPECT_THAT(linesOf(opened), testing::UnorderedElementsAreArray(opens));
 }
 
 } // namespace

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace engine {
+
+/// Whether the address is one of a page on the web: it begins with "http://" or "https://", in capitals or not, and
+/// holds no blank or control character, which could let a browser's command line read the rest as an option.
+bool isWebAddress(std::string_view address);
 
 /// What the game asks of the system round it. The host installs one; without one the requests are only logged.
 class Shell {
