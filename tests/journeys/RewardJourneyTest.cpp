@@ -261,7 +261,7 @@ Node* partOf(Node* summit, const SummitPart& part) {
 
 class DamagedCaveTopTest : public GameTest, public WithParamInterface<SummitPart> {};
 
-TEST_P(DamagedCaveTopTest, ThePartsThatAreThereStillPlay) {
+TEST_P(DamagedCaveTopTest, WhatIsLeftStillPlays) {
     launchToMenu(startCave);
     enterCave();
     require(climber.climbToTop(), "the top of the cave");
