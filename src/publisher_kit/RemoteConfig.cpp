@@ -71,6 +71,13 @@ bool RemoteConfig::updateWithJSON(const OrvixConfig& config, const std::string& 
     return root.IsObject();
 }
 
+bool RemoteConfig::holdsAnySection(const std::string& body) {
+    const rapidjson::Document root = json::parse(body);
+    return json::findArray(root, "ads_groups") || json::findArray(root, "ads_places") ||
+           json::findObject(root, "ads_settings") || json::findObject(root, "runtime") ||
+           json::findObject(root, "game_settings") || json::findArray(root, "game_messages");
+}
+
 int RemoteConfig::getConfigInt(const std::string& key) const {
     return valueOrEmpty(intSettings, key);
 }

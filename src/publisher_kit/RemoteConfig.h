@@ -41,6 +41,8 @@ public:
 
     /// Takes over the sections that the body has. Unless it is a JSON object, nothing changes and false is returned.
     bool updateWithJSON(const OrvixConfig& config, const std::string& body);
+    /// Whether the body is a JSON object with at least one section of the kind that is read.
+    static bool holdsAnySection(const std::string& body);
 
     int getConfigInt(const std::string& key) const;
     float getConfigFloat(const std::string& key) const;

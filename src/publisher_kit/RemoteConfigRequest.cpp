@@ -30,6 +30,11 @@ bool takeOver(const std::string& body) {
     if (!body.starts_with('{'))
         return false;
     log(body);
+    // Such an answer, "{}" for one, would put an empty configuration in place of the copy that an earlier one left.
+    if (!RemoteConfig::holdsAnySection(body)) {
+        log("The config holds nothing of use");
+        return false;
+    }
     return RemoteConfig::getInstance().updateWithJSON(Orvix::config, body);
 }
 
@@ -46,7 +51,7 @@ void onHttpRequestCompleted(const HttpResponse& response) {
         std::ignore = files::write(savedPath, response.body);
     } else if (!recover("SAVED", savedPath) && !recover("EMBEDDED", embeddedPath())) {
         log("No usable config: starting with an empty one");
-        takeOver("{}");
+        RemoteConfig::getInstance().updateWithJSON(Orvix::config, "{}");
     }
 }
 

@@ -61,6 +61,13 @@ INSTANTIATE_TEST_SUITE_P(
            Fallback{"Impostor", {.body = kServer}, kSaved, kEmbedded, "saved", LoopbackServer::Security::Untrusted},
            Fallback{"CaptivePortal", {.body = "<html>100%s free %n wifi</html>"}, kSaved, kEmbedded, "saved"},
            Fallback{"BothCutShort", {.body = kServer.substr(0, 20)}, kSaved.substr(0, 20), kEmbedded, "embedded"},
+           Fallback{"EmptyAnswer", {.body = "{}"}, kSaved, kEmbedded, "saved"},
+           Fallback{"NoSectionOfUse",
+                    {.body = R"({"game_settings": [1], "runtime": 2, "news": {}})"},
+                    kSaved,
+                    kEmbedded,
+                    "saved"},
+           Fallback{"EmptySavedCopy", {500, kServer}, "{}", kEmbedded, "embedded"},
            Fallback{"NothingUsable", {.body = "{\"a\":" + std::string(100'000, '[')}, " " + kSaved, "[]", ""}),
     [](const auto& test) { return test.param.name; });
 
