@@ -26,8 +26,8 @@ void takeIfFinite(float& field, float value) {
         field = value;
 }
 
-/// Degrees per second. A missing setting reads as 0, at which the climber would never turn; at four turns a second
-/// his hand is near a rock for a single frame.
+/// Degrees per second. At 0 the climber would never turn; at four turns a second his hand is near a rock for a single
+/// frame.
 bool isPlayableSpeed(float speed) {
     return speed >= 45 && speed <= 4 * 360;
 }
@@ -40,8 +40,20 @@ void takeRamp(CharacterConfig& ramp, const CharacterConfig& offered) {
     takeIfFinite(ramp.rot_max_speed_at, offered.rot_max_speed_at);
 }
 
+// A setting that the server leaves out keeps the value of the layers below, as a list does.
+
 void takeRemoteRamp(CharacterConfig& ramp, const char* startKey, const char* maxKey, const char* maxAtKey) {
-    takeRamp(ramp, {Orvix::getConfigFloat(startKey), Orvix::getConfigFloat(maxKey), Orvix::getConfigFloat(maxAtKey)});
+    takeRamp(ramp,
+             {Orvix::getConfigFloat(startKey, ramp.rot_start_speed), Orvix::getConfigFloat(maxKey, ramp.rot_max_speed),
+              Orvix::getConfigFloat(maxAtKey, ramp.rot_max_speed_at)});
+}
+
+void takeRemote(int& field, const char* key) {
+    field = Orvix::getConfigInt(key, field);
+}
+
+void takeRemote(float& field, const char* key) {
+    takeIfFinite(field, Orvix::getConfigFloat(key, field));
 }
 
 void takeRemoteList(std::vector<int>& list, const char* key) {
@@ -126,23 +138,24 @@ void ConfigManager::getOnlineData() {
     takeRemoteList(_caveHeightConfig.heights, kCaveHeights);
     takeRemoteList(_caveDelayTimeConfig.delays, kCaveEnterDelay);
     takeRemoteList(_mountainHeightConfig.heights, kMountainsHeights);
-    _questWaveDelay = Orvix::getConfigInt(kQuestWavesDelayTime);
-    _caveSkipAmount = Orvix::getConfigInt(kCaveSkipTime);
-    _minimalReviveScore = Orvix::getConfigInt(kReviveMinimalScore);
-    takeIfFinite(_noThanksDelay, Orvix::getConfigFloat(kReviveNoThanksDelay));
-    takeIfFinite(_secondReviveChance, Orvix::getConfigFloat(kReviveSecondChance));
-    _caveToCompleteTime = Orvix::getConfigInt(kCaveTimeToComplete);
-    _adsLockHeight = Orvix::getConfigInt(kAdsLockHeight);
-    _adsLockFails = Orvix::getConfigInt(kAdsLockFails);
+    takeRemote(_questWaveDelay, kQuestWavesDelayTime);
+    takeRemote(_caveSkipAmount, kCaveSkipTime);
+    takeRemote(_minimalReviveScore, kReviveMinimalScore);
+    takeRemote(_noThanksDelay, kReviveNoThanksDelay);
+    takeRemote(_secondReviveChance, kReviveSecondChance);
+    takeRemote(_caveToCompleteTime, kCaveTimeToComplete);
+    takeRemote(_adsLockHeight, kAdsLockHeight);
+    takeRemote(_adsLockFails, kAdsLockFails);
 
-    _playerAllowedSpinCount = Orvix::getConfigInt(kPlayerSpinCount);
+    takeRemote(_playerAllowedSpinCount, kPlayerSpinCount);
     if (_playerAllowedSpinCount <= 0) {
         _playerAllowedSpinCount = kDefaultSpinCount;
         Orvix::trackEvent("_playerAllowedSpinCount <= 0");
     }
 
-    _tutorialMountainHeightIndex = Orvix::getConfigInt(kTutorialMountainHeightIndex);
-    setGiftBonusRange(Orvix::getConfigInt(kMountainGiftRange1), Orvix::getConfigInt(kMountainGiftRange2));
+    takeRemote(_tutorialMountainHeightIndex, kTutorialMountainHeightIndex);
+    setGiftBonusRange(Orvix::getConfigInt(kMountainGiftRange1, _mountainGiftBonusMin),
+                      Orvix::getConfigInt(kMountainGiftRange2, _mountainGiftBonusMax));
     saveData();
 }
 

@@ -122,12 +122,12 @@ void Orvix::trackEvent(const std::string& name, const std::string& extra) {
     AnalyticsEvent::trackEvent(runtimeInfo, name, extra);
 }
 
-int Orvix::getConfigInt(const std::string& key) {
-    return RemoteConfig::getInstance().getConfigInt(key);
+int Orvix::getConfigInt(const std::string& key, int fallback) {
+    return RemoteConfig::getInstance().getConfigInt(key, fallback);
 }
 
-float Orvix::getConfigFloat(const std::string& key) {
-    return RemoteConfig::getInstance().getConfigFloat(key);
+float Orvix::getConfigFloat(const std::string& key, float fallback) {
+    return RemoteConfig::getInstance().getConfigFloat(key, fallback);
 }
 
 std::string Orvix::getConfigString(const std::string& key) {

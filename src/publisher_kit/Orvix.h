@@ -20,10 +20,10 @@ public:
     static void trackEvent(const std::string& name, int param1 = 0, int param2 = 0);
     static void trackEvent(const std::string& name, const std::string& extra);
 
-    // Remote configuration. A key that it does not hold reads as zero or empty.
+    // Remote configuration. A key that it does not hold reads as the fallback, else as zero or empty.
 
-    static int getConfigInt(const std::string& key);
-    static float getConfigFloat(const std::string& key);
+    static int getConfigInt(const std::string& key, int fallback = 0);
+    static float getConfigFloat(const std::string& key, float fallback = 0);
     static std::string getConfigString(const std::string& key);
     /// The message in the device's language, else in English; an unknown code is returned as it is.
     static std::string getConfigLocalizedString(const std::string& code);

@@ -16,9 +16,14 @@ namespace {
 constexpr std::array kLanguages{"en", "ru", "de", "fr", "es", "it", "pt", "ja", "zh", "ko", "ar"};
 
 template <class T>
-T valueOrEmpty(const std::map<std::string, T>& values, const std::string& key) {
+T valueOr(const std::map<std::string, T>& values, const std::string& key, T fallback) {
     const auto entry = values.find(key);
-    return entry != values.end() ? entry->second : T{};
+    return entry != values.end() ? entry->second : fallback;
+}
+
+template <class T>
+T valueOrEmpty(const std::map<std::string, T>& values, const std::string& key) {
+    return valueOr(values, key, T{});
 }
 
 /// Up to its first NUL, since the text goes on to C strings.
@@ -78,12 +83,12 @@ bool RemoteConfig::holdsAnySection(const std::string& body) {
            json::findObject(root, "game_settings") || json::findArray(root, "game_messages");
 }
 
-int RemoteConfig::getConfigInt(const std::string& key) const {
-    return valueOrEmpty(intSettings, key);
+int RemoteConfig::getConfigInt(const std::string& key, int fallback) const {
+    return valueOr(intSettings, key, fallback);
 }
 
-float RemoteConfig::getConfigFloat(const std::string& key) const {
-    return valueOrEmpty(floatSettings, key);
+float RemoteConfig::getConfigFloat(const std::string& key, float fallback) const {
+    return valueOr(floatSettings, key, fallback);
 }
 
 std::string RemoteConfig::getConfigString(const std::string& key) const {

@@ -44,8 +44,8 @@ public:
     /// Whether the body is a JSON object with at least one section of the kind that is read.
     static bool holdsAnySection(const std::string& body);
 
-    int getConfigInt(const std::string& key) const;
-    float getConfigFloat(const std::string& key) const;
+    int getConfigInt(const std::string& key, int fallback = 0) const;
+    float getConfigFloat(const std::string& key, float fallback = 0) const;
     std::string getConfigString(const std::string& key) const;
     std::string getConfigLocalizedString(const std::string& code) const;
 

@@ -1,7 +1,10 @@
 #include "GameStateTest.h"
 #include "engine/core/Json.h"
+#include "engine/services/Application.h"
 #include "game_state/ProductSettings.h"
 #include "publisher_kit/RemoteConfig.h"
+#include "support/LoopbackServer.h"
+#include "support/ScriptedKit.h"
 #include "support/TrackedEvents.h"
 
 #include <climits>
@@ -131,20 +134,83 @@ TEST_F(TuningTest, EveryRemoteSettingReachesItsValueAndTheCache) {
     EXPECT_THAT(test::trackedNames(*this), IsEmpty());
 }
 
-TEST_F(TuningTest, MissingRemoteSettingsReadAsZeroExceptWhereThatWouldStopTheGame) {
+TEST_F(TuningTest, RemoteSettingsThatWouldStopTheGameAreNotTaken) {
     readCache(R"({"CHARACTER_CONFIG":{"rot_start_speed":120.0}})");
     mergeRemote(R"({"chr_rotation_max_speed":-5.0,"cave_heights":"[]","cave_enter_delay":"{\"a\":1}",
-                    "daily_chest_delay_time":"[1,"})");
+                    "daily_chest_delay_time":"[1,","_player_spin_count":0})");
     config.getLocalData();
 
-    EXPECT_THAT(config.getCharacterConfig(), FieldsAre(120, 360, 0));
-    EXPECT_THAT(config.getTutorialCharacterConfig(), FieldsAre(150, 360, 0));
+    EXPECT_THAT(config.getCharacterConfig(), FieldsAre(120, 360, 100));
+    EXPECT_THAT(config.getTutorialCharacterConfig(), FieldsAre(150, 360, 100));
     EXPECT_EQ(config.getCaveHeightConfig().heights, CaveHeightConfig().heights);
     EXPECT_EQ(config.getCaveDelayTimeConfig().delays, CaveDelayTimeConfig().delays);
     EXPECT_EQ(config.getDailyChestConfig().delays, DailyChestConfig().delays);
-    EXPECT_EQ(config.getMinimalReviveScore(), 0);
     EXPECT_EQ(config.getPlayerAllowedSpinCount(), 2);
     EXPECT_THAT(test::trackedNames(*this), ElementsAre("_playerAllowedSpinCount <= 0"));
 }
+
+// What an earlier good answer left behind: its body, which the kit saved, and the tuning cache that it led to.
+const std::string kGoodAnswer = R"({"ads_settings": {"banner_disabled": 1}, "game_settings": {
+    "quest_waves_delay_time": 45, "revive_minimal_score": 7, "ads_lock_height": 80, "revive_no_thanks_delay": 3.5,
+    "mountain_gift_range_1": 10, "mountain_gift_range_2": 20, "daily_chest_delay_time": "[1, 2]"}})";
+const std::string kGoodCache =
+    R"({"DAILY_CHEST_CONFIG":{"delays":[1,2]},"QUEST_WAVE_CONFIG":{"quest_wave_delay":45},"NO_THANKS_DELAY":3.5,)"
+    R"("MINIMAL_REVIVE_SCORE":7,"MOUNTAIN_GIFT_BONUS_RANGE":[10,20]})";
+
+struct LaterAnswer {
+    const char* name;
+    std::string body;
+    /// Whether the kit goes on with the good answer, as after a broken one.
+    bool keepsGoodAnswer;
+    int minimalReviveScore;
+    int waveDelay;
+    /// Not cached, so below an answer that names it lies the default.
+    int adsLockHeight;
+};
+
+class LaterAnswerTest : public TuningTest, public WithParamInterface<LaterAnswer> {};
+
+TEST_P(LaterAnswerTest, ItChangesOnlyWhatItNames) {
+    const LaterAnswer& later = GetParam();
+    const std::string savedPath =
+        engine::files::writablePath() + "orvix_" TARNO_APP_KEY "_" + engine::Application::version() + ".json";
+    ASSERT_TRUE(engine::files::write(savedPath, kGoodAnswer));
+    readCache(kGoodCache);
+    test::LoopbackServer server(test::LoopbackServer::Security::Trusted);
+    server.reply({.body = later.body});
+    OrvixConfig kitConfig = test::ScriptedKit::embeddedConfig();
+    kitConfig.configHost = server.host();
+    test::ScriptedKit kit;
+
+    kit.start(*this, kitConfig);
+    config.getOnlineData();
+
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(engine::files::read(savedPath), later.keepsGoodAnswer ? kGoodAnswer : later.body);
+    EXPECT_EQ(config.getMinimalReviveScore(), later.minimalReviveScore);
+    EXPECT_EQ(config.getWaveConfig(), later.waveDelay);
+    EXPECT_EQ(config.getAdsLockHeight(), later.adsLockHeight);
+    EXPECT_EQ(config.getNoThanksDelay(), 3.5f);
+    EXPECT_THAT(config.getDailyChestConfig().delays, ElementsAre(1, 2));
+    EXPECT_THAT(config.getCharacterConfig(), FieldsAre(150, 360, 100));
+    EXPECT_EQ(config.getPlayerAllowedSpinCount(), 2);
+    EXPECT_THAT(test::trackedNames(*this), Not(Contains("_playerAllowedSpinCount <= 0")));
+    // What the next start without a network begins with.
+    EXPECT_THAT(cacheText(),
+                AllOf(HasSubstr("\"MINIMAL_REVIVE_SCORE\":" + std::to_string(later.minimalReviveScore) + ","),
+                      HasSubstr("\"quest_wave_delay\":" + std::to_string(later.waveDelay) + "}"),
+                      HasSubstr("\"MOUNTAIN_GIFT_BONUS_RANGE\":[10,20]")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, LaterAnswerTest,
+    Values(LaterAnswer{"Empty", "{}", true, 7, 45, 80},
+           LaterAnswer{"NoSectionOfUse", R"({"game_settings": "x", "runtime": []})", true, 7, 45, 80},
+           LaterAnswer{"NoGameSettings", R"({"ads_settings": {"banner_disabled": 0}})", false, 7, 45, 60},
+           LaterAnswer{"SomeSettings", R"({"game_settings": {"revive_minimal_score": 5, "ads_lock_height": 90}})",
+                       false, 5, 45, 90},
+           LaterAnswer{"PresentZeros", R"({"game_settings": {"revive_minimal_score": 0, "quest_waves_delay_time": 0}})",
+                       false, 0, 0, 60}),
+    [](const auto& test) { return test.param.name; });
 
 } // namespace

@@ -58,8 +58,12 @@ ScriptedKit::ScriptedKit() {
     });
 }
 
+OrvixConfig ScriptedKit::embeddedConfig() {
+    return {.appKey = TARNO_APP_KEY, .remoteConfigParams = embeddedSettings()};
+}
+
 void ScriptedKit::start(Harness& harness) {
-    start(harness, {.appKey = TARNO_APP_KEY, .remoteConfigParams = embeddedSettings()});
+    start(harness, embeddedConfig());
 }
 
 void ScriptedKit::start(Harness& harness, const OrvixConfig& config) {

@@ -16,6 +16,9 @@ public:
     /// The device is a "Test model" with "Test OS", the identifiers "ad-id" and "device-id", and English.
     ScriptedKit();
 
+    /// The game's app key, and the settings that the embedded configuration holds, each declared as its kind.
+    static OrvixConfig embeddedConfig();
+
     /// Runs the kit's whole start-up on the embedded configuration, in about a third of a second of game time.
     void start(Harness& harness);
     /// Runs it with this configuration, and whatever that leads to.

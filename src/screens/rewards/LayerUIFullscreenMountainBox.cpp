@@ -34,9 +34,12 @@ constexpr float kFadeSeconds = 0.2f;
 /// The offer stands alone for this long before it can be declined.
 constexpr float kNoThanksDelay = 4.75f;
 
+/// Gems, as the configuration that ships with the game has it, for settings that leave the reward out.
+constexpr int kDefaultTopChestReward = 50;
+
 /// Both parts come from the server, and whatever it says, a chest takes no gems away.
 int drawReward() {
-    const std::int64_t base = Orvix::getConfigInt(remote_keys::kTopChestReward);
+    const std::int64_t base = Orvix::getConfigInt(remote_keys::kTopChestReward, kDefaultTopChestReward);
     const std::int64_t reward = base + ConfigManager::getInstance().getRandomMountainGiftBonus();
     return static_cast<int>(std::clamp<std::int64_t>(reward, 0, std::numeric_limits<int>::max()));
 }

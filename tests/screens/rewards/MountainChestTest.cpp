@@ -65,6 +65,12 @@ TEST_F(MountainChestTest, TakesNoGemsAwayWhateverTheServerSays) {
     }
 }
 
+TEST_F(MountainChestTest, SettingsWithoutTheRewardLeaveTheBuiltInOne) {
+    OrvixInternal::RemoteConfig::getInstance().updateWithJSON(Orvix::config, R"({"game_settings":{}})");
+    show();
+    EXPECT_THAT(screen->getReward(), AllOf(Ge(50 + 3), Le(50 + 15)));
+}
+
 TEST_F(MountainChestTest, CanBeDeclinedOnlyOnceNoThanksShows) {
     show();
     advance(4.7f);
