@@ -1,6 +1,7 @@
 #include "MapTest.h"
 #include "engine/core/Random.h"
 #include "game_state/Themes.h"
+#include "game_state/TuningRecords.h"
 #include "gameplay/map/generator/Pacing.h"
 #include "gameplay/map/generator/PropCatalogue.h"
 #include "gameplay/map/generator/RockPathGenerator.h"
@@ -20,7 +21,7 @@ constexpr std::array kAllSkins{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 100, 101, 102};
 class GeneratorTest : public MapTest {
 protected:
     /// On a late mountain, where the side branches are thickest.
-    const MapWorld& generate(int skin, int height, std::uint32_t seed) {
+    MapWorld& generate(int skin, int height, std::uint32_t seed) {
         step();
         random::seed(seed);
         _world.emplace(scene(), Wall{height, skin, themes::isCave(skin)});
@@ -44,11 +45,16 @@ bool isInReach(const Rock* rock, Vec2 hand) {
     return rock->getPosition().distance(hand) <= rock->getBoundingBox().size.width / 2 + metre() / 4;
 }
 
-/// The degrees of the swing round `from` during which a tap takes `to`, in whatever order the rocks are tried.
+/// The degrees of the swing round `from` during which a tap takes `to`: those in which no rock before it in the list is
+/// also within reach.
 int degreesToGrab(const Rock* from, const Rock* to, const MapWorld& world) {
+    const auto& rocks = world.rocks.active();
+    const auto place = std::ranges::find(rocks, to);
+    if (place == rocks.end())
+        return 0;
     std::vector<const Rock*> rivals;
-    for (const Rock* rock : world.rocks.active())
-        if (rock != to && rock->getPosition().distance(to->getPosition()) < 2 * metre())
+    for (const Rock* rock : std::ranges::subrange(rocks.begin(), place))
+        if (rock->getPosition().distance(to->getPosition()) < 2 * metre())
             rivals.push_back(rock);
 
     int degrees = 0;
@@ -61,24 +67,48 @@ int degreesToGrab(const Rock* from, const Rock* to, const MapWorld& world) {
 }
 
 TEST_F(GeneratorTest, EveryMainPathCanBeClimbedToItsFinalRock) {
-    // The time for which the hand is over the smallest rock.
-    constexpr int kLeastDegrees = 10;
+    // What the hand turns at the top speed in the longest step of the game, 1/60 s: a window that wide holds the hand
+    // at one step of every swing.
+    constexpr float kLeastDegrees = CharacterConfig{}.rot_max_speed / 60;
 
     for (const int skin : kAllSkins) {
         for (std::uint32_t seed = 0; seed < 20; ++seed) {
             SCOPED_TRACE(Message() << "skin " << skin << ", seed " << seed);
-            const MapWorld& world = generate(skin, 200, 100 * seed + static_cast<std::uint32_t>(skin));
+            MapWorld& world = generate(skin, 200, 100 * seed + static_cast<std::uint32_t>(skin));
             const std::vector<const Rock*> path = mainPathOf(world);
             ASSERT_TRUE(path.front()->getRockFirst());
             ASSERT_TRUE(path.back()->getRockFinal());
 
             for (std::size_t i = 1; i < path.size(); ++i) {
+                // In the order of a climb straight up the path, which culls the wall round every rock that it takes.
+                world.cullAround(path[i - 1]->getPosition());
                 ASSERT_FALSE(path[i]->getRockBroken());
                 ASSERT_EQ(path[i]->getRockFinal(), path[i]->getRockDistance() >= 200);
                 ASSERT_GE(degreesToGrab(path[i - 1], path[i], world), kLeastDegrees) << "rock " << i;
             }
         }
     }
+}
+
+TEST_F(GeneratorTest, ASideRockMayLieWithinReachOfTheMainPath) {
+    // Nearer than this, a hand can be within reach of both rocks, whatever their widths.
+    constexpr float kCloseMetres = 0.75f;
+
+    int sideRocks = 0;
+    int close = 0;
+    for (std::uint32_t seed = 0; seed < 10; ++seed) {
+        const MapWorld& world = generate(0, 200, seed);
+        const std::vector<const Rock*> path = mainPathOf(world);
+        for (const Rock* rock : world.rocks.active()) {
+            if (rock->getRockPath() != kSideBranch)
+                continue;
+            ++sideRocks;
+            close += std::ranges::any_of(path, [&](const Rock* main) {
+                return main->getPosition().distance(rock->getPosition()) < kCloseMetres * metre();
+            });
+        }
+    }
+    EXPECT_GT(close, sideRocks / 50);
 }
 
 TEST_F(GeneratorTest, ThePathStraightensUnderTheSummitAndBranchesOnlyInTheMiddle) {

@@ -17,8 +17,6 @@ constexpr std::array kRockWidths{0.4f, 0.5f, 0.6f};
 constexpr float kWidthSpread = 0.05f;
 /// The free square that a rock needs, in its own widths.
 constexpr float kClearance = 1.2f;
-/// Metres from the centre of the widest rock within which a tap takes it.
-constexpr float kLongestReach = (kRockWidths.back() + kWidthSpread) / 2 + kReachBeyondRock;
 constexpr int kSideRockAttempts = 11;
 
 constexpr double kMainGemChance = 0.05;
@@ -40,16 +38,6 @@ bool isOnMainPath(const ObjectGameplayRock* rock) {
 /// The props of the lower layer are only markings on the wall.
 bool standsOut(const ObjectGameplayProp* prop) {
     return prop->getObjectBaseCollisionIndex() > 0;
-}
-
-/// A tap takes the first rock in reach, not the nearest. A side rock this close, perhaps a broken one, could take even
-/// a perfect tap away from the main path, and leave no way past.
-bool crowdsMainPath(const MapWorld& world, Vec2 position) {
-    const float reach = kLongestReach * metre();
-    return Neighbourhood(position, 2 * reach).holds(world.rocks, [&](const ObjectGameplayRock* rock) {
-        const float gap = rock->getPosition().distance(position) - rock->getBoundingBox().size.width / 2;
-        return isOnMainPath(rock) && gap <= reach;
-    });
 }
 
 } // namespace
@@ -91,8 +79,7 @@ Vec2 RockPathGenerator::drawPosition(const ObjectGameplayRock* anchor, int path)
 bool RockPathGenerator::claimSpace(Vec2 position, float width, int path) {
     const Neighbourhood space(position, kClearance * width);
     if (path != kMainPath)
-        return !space.holds(_world.rocks, Neighbourhood::any) && !space.holds(_world.props, standsOut) &&
-               !crowdsMainPath(_world, position);
+        return !space.holds(_world.rocks, Neighbourhood::any) && !space.holds(_world.props, standsOut);
 
     if (space.holds(_world.rocks, isOnMainPath))
         return false;
