@@ -26,8 +26,8 @@ protected:
         });
     }
 
-    static const ObjectGameplayRock* rockNear(float x, float y) {
-        for (const ObjectGameplayRock* rock : climb()->getActiveRocks())
+    static ObjectGameplayRock* rockNear(float x, float y) {
+        for (ObjectGameplayRock* rock : climb()->getActiveRocks())
             if (rock->getPosition().distance(Vec2{x, y} * metre()) < 0.01f * metre())
                 return rock;
         return nullptr;
@@ -108,16 +108,35 @@ TEST_F(LadderTest, ABrokenRockFallsWithHimAndTheReviveIsOnTheLastSoundOne) {
     broken.rock_broken = 1;
     launchOnLadder({broken});
     ASSERT_TRUE(climber.grabNext(3));
-    const ObjectGameplayRock* rock = rockNear(4.5f, 10.25f);
+    const Weak<ObjectGameplayRock> rock = rockNear(4.5f, 10.25f);
     EXPECT_FALSE(climber.grab(rock));
     EXPECT_TRUE(hasFallen());
-    advance(1.5f);
-    EXPECT_LT(rock->getPosition().y, 4 * metre());
+    advance(0.4f);
+    EXPECT_LT(rock->getPosition().y, 9 * metre());
+    advance(1.1f);
+    EXPECT_FALSE(rock) << "out of sight, and gone";
 
     tapPicture("button_free", 2.5f);
     EXPECT_EQ(climb()->getPlayer()->getPosition(), rockNear(2.5f, 10.25f)->getPosition());
     advance(1);
     EXPECT_TRUE(climb()->getPlayer()->isVisible());
+}
+
+TEST_F(LadderTest, ARockThatBrokeAwayIsNotStoredWhereItFellNorAnywhereElse) {
+    MapRock broken = rockAt(4.5f, 10.25f, kSideBranch);
+    broken.rock_broken = 1;
+    launchOnLadder({broken});
+    const std::size_t stored = MapFile::ofMountain(0).read().value().rocks.size();
+    ASSERT_TRUE(climber.grabNext(3));
+    ASSERT_FALSE(climber.grab(rockNear(4.5f, 10.25f)));
+    awaitText("NO THANKS");
+    tap(director().getFrameSize().at(0.5f, 0.15f));
+    awaitNode<LayerUIFullScreenGameOver>();
+
+    // The ladder stands at x = 2.5.
+    const std::vector<MapRock> rocks = MapFile::ofMountain(0).read().value().rocks;
+    EXPECT_THAT(rocks, ::testing::Each(::testing::Field(&MapRock::position_x, ::testing::Lt(3 * metre()))));
+    EXPECT_EQ(rocks.size(), stored - 1);
 }
 
 TEST_F(LadderTest, QuittingInMidClimbKeepsTheCheckpointAndDoesNotGrowTheGemBack) {

@@ -187,7 +187,9 @@ void LayerGameplayBase::performGrab(ObjectGameplayRock* rock, bool perfect) {
 void LayerGameplayBase::completeGrab(ObjectGameplayRock* rock, bool perfect) {
     if (rock->getRockBroken()) {
         if (rock->getParent())
-            rock->runAction(fall(rock));
+            rock->runAction(sequence({fall(rock), removeSelf()}));
+        breakAway(rock);
+        _wallChanged = true;
         return performLose(/*animate=*/true);
     }
     // Two quick taps can take a broken rock and then the last one. A falling climber plants no flag.

@@ -96,7 +96,7 @@ private:
     bool _onGround = false;
     /// On the map's first rock the climber may spin for ever.
     bool _offFirstRock = false;
-    /// A gem has been taken or a checkpoint passed since the wall was last stored.
+    /// A gem has been taken, a checkpoint passed or a rock broken away since the wall was last stored.
     bool _wallChanged = false;
     bool _lost = false;
     bool _newBest = false;

@@ -35,6 +35,12 @@ public:
         takeOut(_active, first, test, [](T* object) { object->removeFromParent(); });
     }
 
+    /// Forgets an active object for good, but leaves it in the tree, where it may still play its way out.
+    void letGo(const T* object) {
+        const auto isIt = [object](const T* each) { return each == object; };
+        takeOut(_active, 0, isIt, [](T*) {});
+    }
+
     /// Parks what has left the window, unless its top is below `floor`: that is removed for good. Brings back what the
     /// window touches again.
     void cull(const engine::Rect& window, float floor) {

@@ -47,6 +47,8 @@ protected:
     void save();
 
     void setCurrentRock(ObjectGameplayRock* rock) { _currentRock = rock; }
+    /// Takes a rock off the wall for good: no tap finds it and no file keeps it. It stays in the world node, to fall.
+    void breakAway(const ObjectGameplayRock* rock) { _world->rocks.letGo(rock); }
     /// Puts a fresh climber in the place of the present one, if any.
     ObjectGameplayPlayer* createPlayer();
     /// The same for the parrot. `position` is in the world node.
