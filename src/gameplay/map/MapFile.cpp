@@ -68,6 +68,11 @@ bool hasRockSize(const MapRock& rock) {
     return rock.size >= 0 && rock.size <= metre();
 }
 
+/// No other number names the picture of a plain rock: the rock would be invisible, or look broken, and still take taps.
+bool hasRockType(const MapRock& rock) {
+    return rock.rock_type >= 0 && rock.rock_type < kRockTypes;
+}
+
 bool hasBothLists(const rapidjson::Value& map) {
     return json::find(map, "rocks") && json::find(map, "props");
 }
@@ -83,7 +88,8 @@ std::optional<MapContent> readMap(const rapidjson::Value& map) {
         length *= pixels;
     });
     // A wall with a gap would be kept for ever, and end the game at this mountain.
-    if (!sound || !std::ranges::all_of(content.rocks, hasRockSize) || !canReachSummit(content.rocks))
+    if (!sound || !std::ranges::all_of(content.rocks, hasRockSize) ||
+        !std::ranges::all_of(content.rocks, hasRockType) || !canReachSummit(content.rocks))
         return std::nullopt;
 
     std::erase_if(content.props, [](const MapProp& prop) { return !files::isAssetName(prop.texture); });

@@ -14,6 +14,9 @@ constexpr int kSideBranch = -2;
 /// Metres.
 constexpr int kCheckpointInterval = 20;
 
+/// The pictures of plain rocks, numbered from 0. Gems and broken rocks have looks of their own.
+constexpr int kRockTypes = 2;
+
 struct MapRock {
     float position_x = 0;
     float position_y = 0;

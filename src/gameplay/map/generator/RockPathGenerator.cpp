@@ -93,7 +93,7 @@ MapRock RockPathGenerator::drawRecord(Vec2 position, float width, int path) cons
     MapRock record{.position_x = position.x, .position_y = position.y, .size = width, .rock_path = path};
     record.rock_gem = brv::chance(main ? kMainGemChance : kSideGemChance);
     record.rock_broken = !main && !record.rock_gem && brv::chance(kBrokenChance);
-    record.rock_type = random::integer(0, 1);
+    record.rock_type = random::integer(0, kRockTypes - 1);
     record.rock_distance = static_cast<int>(position.y / metre());
     record.rock_final = main && record.rock_distance >= _world.wall.height;
     return record;
