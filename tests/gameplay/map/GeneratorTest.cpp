@@ -53,9 +53,9 @@ int degreesToGrab(const Rock* from, const Rock* to, const MapWorld& world) {
     if (place == rocks.end())
         return 0;
     std::vector<const Rock*> rivals;
-    for (const Rock* rock : std::ranges::subrange(rocks.begin(), place))
-        if (rock->getPosition().distance(to->getPosition()) < 2 * metre())
-            rivals.push_back(rock);
+    for (auto rock = rocks.begin(); rock != place; ++rock)
+        if ((*rock)->getPosition().distance(to->getPosition()) < 2 * metre())
+            rivals.push_back(rock->get());
 
     int degrees = 0;
     for (int angle = 0; angle < 360; ++angle) {
