@@ -138,7 +138,7 @@ std::vector<std::string> linesOf(const std::string& path) {
 
 TEST_F(GameLoopTest, OnlyWebAndMailAddressesAreOpenedWhateverTheCaseOfTheirScheme) {
     // The only browser to be found notes what it is asked to open.
-    const std::string folder = files::writablePath();
+    const std::string& folder = files::writablePath();
     const std::string opened = folder + "opened";
     ASSERT_TRUE(files::write(folder + "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + opened + "'\n"));
     std::filesystem::permissions(folder + "xdg-open", std::filesystem::perms::owner_all);

@@ -125,7 +125,7 @@ private:
             report("missing memeber \"type\"");
         const std::string type = optionalMember(description, "type", json::findString).value_or("");
 
-        const MaybeAction action = readKind(description, type);
+        MaybeAction action = readKind(description, type);
         if (_passesInAStep > kMostPassesInAStep) {
             reject("member \"repeat\" is too large");
             return std::nullopt;
