@@ -117,10 +117,14 @@ void SceneMain::showNewItem() {
 }
 
 void SceneMain::onMenuShowQuests() {
+    openQuests();
+}
+
+LayerUIPopupQuests* SceneMain::openQuests() {
     auto* popup = open<LayerUIPopupQuests>();
     popup->setOnGainGems([this, popup](int gems, Vec2 from) {
         onGameplayUpdateGems(gems, from);
-        onMenuShowQuests();
+        openQuests()->takeNoSecondTap();
         _climb->resetQuestProgressStart();
         if (_gameOver) {
             _gameOver->resetQuests();
@@ -128,6 +132,7 @@ void SceneMain::onMenuShowQuests() {
         }
         popup->destroy();
     });
+    return popup;
 }
 
 void SceneMain::onMenuShowProgress() {

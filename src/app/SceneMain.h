@@ -7,6 +7,7 @@
 
 class LayerGameplayMain;
 class LayerUIFullScreenGameOver;
+class LayerUIPopupQuests;
 
 /// One run on a mountain, with the menu before it and every screen that can be opened between runs.
 class SceneMain final : public SceneClimb, public brv::BRVInputKeyboard, public LayerUIMenuDelegate {
@@ -43,6 +44,8 @@ private:
     template <class Screen>
     void close(Screen* screen);
 
+    /// After each change that it makes, a fresh one takes its place.
+    LayerUIPopupQuests* openQuests();
     GemsCallback gemBooking();
     void showGameOver();
     void showNewItem();

@@ -1,6 +1,7 @@
 #include "app/SceneMain.h"
 #include "game_state/GameUtil.h"
 #include "gameplay/map/ObjectGameplayTop.h"
+#include "screens/framework/TapGuard.h"
 #include "screens/menu/LayerUIFullScreenCustomize.h"
 #include "screens/rewards/LayerUIFullScreenGift.h"
 #include "screens/rewards/LayerUIFullScreenNewItemDungeon.h"
@@ -140,6 +141,26 @@ TEST_F(RewardJourneyTest, AQuestWaveWithASkipItsBonusItsCountdownAndTheNextWave)
 
     pressBack();
     EXPECT_FALSE(find<LayerUIPopupQuests>());
+}
+
+TEST_F(RewardJourneyTest, ADoubleTapOnCollectDoesNotAlsoStartTheNextQuestsSkip) {
+    launchWithGems([] {
+        GameData::quests.wave_stamp = GameUtil::getUnsynchedTime();
+        GameData::getCurrentQuestWave().quests[0].progress = GameData::getCurrentQuestWave().quests[0].target;
+    });
+    tapPicture("button_quests");
+    const Vec2 finger = centreOf(findPicture("button_gems"));
+    tap(finger);
+    advance(0.15f);
+    tap(finger);
+    advance(0.5f);
+    ASSERT_TRUE(findText("QUEST 2 / 5"));
+    EXPECT_EQ(ads.videosShown, 0);
+
+    advance(kSecondTapSeconds);
+    tap(finger);
+    advance(0.5f);
+    EXPECT_EQ(ads.videosShown, 1);
 }
 
 TEST_F(RewardJourneyTest, AWavesBonusWaitsThroughANewSceneButTheNextWaveDoesNot) {

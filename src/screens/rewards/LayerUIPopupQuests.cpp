@@ -10,6 +10,7 @@
 #include "screens/framework/Countdown.h"
 #include "screens/framework/Feedback.h"
 #include "screens/framework/Quests.h"
+#include "screens/framework/TapGuard.h"
 
 #include <utility>
 
@@ -87,6 +88,11 @@ void LayerUIPopupQuests::buttonPressSkip() {
     showRewardedVideo(this, placements::kQuestSkip, [this] { buttonPressCompleteQuest(); });
 }
 
+void LayerUIPopupQuests::takeNoSecondTap() {
+    if (_button)
+        ignoreSecondTap(_button);
+}
+
 void LayerUIPopupQuests::showQuest() {
     const auto& quest = GameData::getCurrentQuest();
     const bool reached = GameData::getCurrentQuestComplete();
@@ -124,10 +130,10 @@ void LayerUIPopupQuests::addCollectButton(int gems, Callback<> release) {
     const Vec2 at = panel.at(0.5f, 0.32f);
     spin(brv::addSprite(_popup, "ui/quests/quest_beams.png", {.at = at, .height = 0.5f * panel.height}), 8);
 
-    auto* button = brv::addButton(_popup, "ui/buttons/button_gems.png",
-                                  {.at = at, .width = 0.38f * panel.width, .z = kOverBeamsZ}, std::move(release));
-    const Size size = button->getContentSize();
-    addLabel(button, format("+%d", gems),
+    _button = brv::addButton(_popup, "ui/buttons/button_gems.png",
+                             {.at = at, .width = 0.38f * panel.width, .z = kOverBeamsZ}, std::move(release));
+    const Size size = _button->getContentSize();
+    addLabel(_button, format("+%d", gems),
              {.at = size.at(0.65f, 0.48f), .size = 0.56f * size.height, .color = colors::kDarkGreen});
 }
 
@@ -135,10 +141,10 @@ void LayerUIPopupQuests::addSkipButton() {
     constexpr const char* kPicture = "ui/quests/skip_quest_frame1.png";
     const bool available = isVideoAvailable(placements::kQuestSkip);
     const Size panel = _popup->getContentSize();
-    auto* button = brv::addButton(_popup, available ? kPicture : "ui/quests/skip_quest_frame3.png",
-                                  {.at = panel.at(0.5f, 0.33f), .width = 0.6f * panel.width, .z = kOverBeamsZ},
-                                  [this] { buttonPressSkip(); });
-    button->setTouchEnabled(available);
+    _button = brv::addButton(_popup, available ? kPicture : "ui/quests/skip_quest_frame3.png",
+                             {.at = panel.at(0.5f, 0.33f), .width = 0.6f * panel.width, .z = kOverBeamsZ},
+                             [this] { buttonPressSkip(); });
+    _button->setTouchEnabled(available);
     if (available)
-        blinkPicture(button, kPicture, "ui/quests/skip_quest_frame2.png");
+        blinkPicture(_button, kPicture, "ui/quests/skip_quest_frame2.png");
 }

@@ -19,6 +19,8 @@ public:
     /// books the gems and opens a new popup in place of this one.
     void setOnGainGems(GemsCallback function) { _on_gain_gems = std::move(function); }
     GemsCallback getOnGainGems() const { return _on_gain_gems; }
+    /// For the popup that replaces one whose reward was just collected: its own button lies under the same finger.
+    void takeNoSecondTap();
 
 private:
     void showQuest();
@@ -29,6 +31,8 @@ private:
     void addSkipButton();
 
     engine::Label* _countdown = nullptr;
+    /// The collect or skip button, if the popup has one.
+    brv::BRVNodeButton* _button = nullptr;
     bool _collected = false;
     GemsCallback _on_gain_gems;
 };
