@@ -85,6 +85,7 @@ TEST_F(ConsentViewTest, OpensOnlyWebAddressesFromTheServer) {
         {"javascript:go('https://pages.example')", false},
         {"--browser=https://pages.example", false},
         {"https://pages.example/ --flag", false},
+        {"https://pages.example/\x7F", false},
     };
     for (const auto& [address, opens] : cases) {
         serveMessage("gdpr_privacy_url", address);

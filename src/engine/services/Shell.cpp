@@ -19,7 +19,7 @@ bool startsWithInAnyCase(std::string_view text, std::string_view start) {
 } // namespace
 
 bool isWebAddress(std::string_view address) {
-    if (std::ranges::any_of(address, [](unsigned char letter) { return letter <= ' '; }))
+    if (std::ranges::any_of(address, [](unsigned char letter) { return letter <= ' ' || letter == 0x7F; }))
         return false;
     return startsWithInAnyCase(address, "http://") || startsWithInAnyCase(address, "https://");
 }
