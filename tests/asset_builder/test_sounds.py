@@ -1,13 +1,21 @@
-"""The sampled voices, played through the sound font."""
+"""The sampled voices, played through the sound font, and the scores that they play."""
 
+import collections
 import math
+import os
+import stat
+import tempfile
 import unittest
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
 
-from asset_builder.sounds import sampled
-from asset_builder.sounds.instrument import SAMPLE_RATE, hertz, samples
-from asset_builder.sounds.score import Note
+from asset_builder import sounds, templates
+from asset_builder.sounds import mixdown, sampled
+from asset_builder.sounds.instrument import SAMPLE_RATE, hertz, pitch_of_frequency, samples
+from asset_builder.sounds.score import Note, pitch as pitch_of
 
 FLUTE = {"program": 73}
+BLOCKS = {"key": [77, 76], "hertz": [559.5, 746.5], "split": "C6"}
 
 
 def level(track, start, seconds):
@@ -20,6 +28,41 @@ def pitch(track, start, seconds):
     stretch = track[samples(start) : samples(start + seconds)]
     crossings = sum(1 for before, after in zip(stretch, stretch[1:]) if before < 0 <= after)
     return crossings / seconds
+
+
+def strongest(track, seconds, around):
+    """The strongest frequency of the track's first `seconds`, to a quarter tone, within two octaves of the pitch
+    `around`: a Goertzel filter for each, through a Hann window."""
+    stretch = track[: samples(seconds)]
+    windowed = [value * (0.5 - 0.5 * math.cos(math.tau * index / len(stretch))) for index, value in enumerate(stretch)]
+
+    def power(frequency):
+        coefficient = 2 * math.cos(math.tau * frequency / SAMPLE_RATE)
+        last = before = 0.0
+        for value in windowed:
+            last, before = value + coefficient * last - before, last
+        return last * last + before * before - coefficient * last * before
+
+    return max((hertz(around + quarter / 2) for quarter in range(-48, 49)), key=power)
+
+
+def crossings(stretch):
+    return sum(1 for before, after in zip(stretch, stretch[1:]) if before < 0 <= after)
+
+
+def every_sampled_note():
+    """For each sampled voice of the scores, every pitch and gain that a note of it begins with, and the whole glide."""
+    instruments = templates.table(sounds.INSTRUMENTS)
+    written = collections.defaultdict(set)
+    for source in sorted((templates.SOURCES / "sounds").glob("*.toml")):
+        if templates.name_of(source) != sounds.INSTRUMENTS:
+            table = templates.table(source)
+            defaults = table.pop("defaults", {})
+            for name, sound in table.items():
+                for layer, voice, notes in mixdown.layers(name, defaults | sound, instruments):
+                    if sampled.plays(voice):
+                        written[layer["play"]].update((note.glide, note.gain) for note in notes)
+    return {play: (instruments[play], sorted(notes)) for play, notes in written.items()}
 
 
 class SampledTest(unittest.TestCase):
@@ -45,15 +88,111 @@ class SampledTest(unittest.TestCase):
     def test_soft_notes_are_quieter_and_drums_take_the_key_of_their_pitch(self):
         loud, soft = (sampled.track(FLUTE, [Note(0, 0.5, (72,), gain)]) for gain in (1, 0.35))
         self.assertLess(level(soft, 0.1, 0.3), level(loud, 0.1, 0.3) * 0.7)
-        blocks = {"key": [77, 76], "split": "C6"}
-        low, high = (sampled.track(blocks, [Note(0, 0.1, (note,), 1)]) for note in (79, 84))
-        self.assertNotEqual(low[: samples(0.05)], high[: samples(0.05)])
-        self.assertEqual(sampled.track(blocks, [Note(0, 0.1, (60,), 1)]), low)
+        low, high = ({"key": key, "hertz": at} for key, at in zip(BLOCKS["key"], BLOCKS["hertz"]))
+        stroke = lambda voice, note: sampled.track(voice, [Note(0, 0.1, (note,), 1)])[: samples(0.5)]
+        self.assertNotEqual(stroke(low, 84), stroke(high, 84))
+        # A layer of one pitch takes the high stroke from the split up.
+        self.assertEqual(stroke(BLOCKS, 83), stroke(low, 83))
+        self.assertEqual(stroke(BLOCKS, 84), stroke(high, 84))
         # Of a tick and its tock, the lower takes the low stroke, even when both lie above the split.
         for tick, tock in ((84, 79), (88, 84)):
-            track = sampled.track(blocks, [Note(0, 0.1, (tick,), 1), Note(1, 0.1, (tock,), 1)])
-            self.assertAlmostEqual(pitch(track, 0, 0.05), pitch(high, 0, 0.05), delta=50)
-            self.assertAlmostEqual(pitch(track, 1, 0.05), pitch(low, 0, 0.05), delta=50)
+            track = sampled.track(BLOCKS, [Note(0, 0.1, (tick,), 1), Note(1, 0.1, (tock,), 1)])
+            self.assertEqual(track[: samples(0.5)], stroke(high, tick))
+            played = track[samples(1) : samples(1.5)]
+            self.assertLess(*(sum(map(abs, map(float.__sub__, played, stroke(key, tock)))) for key in (low, high)))
+
+    def test_a_drum_sounds_at_its_written_pitch(self):
+        # The grab's low stroke, the clock's ticks and tocks, and kicks from the beat to the chests. A block's pitch is
+        # heard in its knock, and a kick's once it has fallen from its attack.
+        strokes = (("bongo", "E3 G3 C4", 0.1), ("block", "G5 C6 A5 E6", 0.05), ("thump", "A1 C3", 0.3))
+        for voice, notes, seconds in strokes:
+            for note in notes.split():
+                track = sampled.track(self.instruments[voice], [Note(0, 0.2, (pitch_of(note),), 1)])
+                heard = pitch_of_frequency(strongest(track, seconds, pitch_of(note)))
+                self.assertAlmostEqual(heard, pitch_of(note), delta=1, msg=f"{voice} {note}")
+        # A noise has no one pitch, but its colour follows the note: its crossings of zero quicken, over the same part
+        # of its stroke, by at least half the interval.
+        for voice, low, high in (("shaker", "C6", "C8"), ("clap", "E5", "E6")):
+            interval = hertz(pitch_of(high)) / hertz(pitch_of(low))
+            rates = []
+            for note, seconds in ((low, 0.02 * interval), (high, 0.02)):
+                track = sampled.track(self.instruments[voice], [Note(0, 0.2, (pitch_of(note),), 1)])
+                rates.append(crossings(track[: samples(seconds)]) / seconds)
+            self.assertGreater(rates[1] / rates[0], math.sqrt(interval), voice)
+
+    def test_short_notes_of_a_damped_voice_stop_and_long_ones_ring(self):
+        blip = self.instruments["blip"]
+        # Ten ticks a second, as a counter plays them: every gap falls silent before the next tick.
+        ticks = sampled.track(blip, [Note(0.1 * index, 0.03, (84,), 1) for index in range(10)])
+        loudest = level(ticks, 0, 0.03)
+        silent_from = 0.03 + blip["damp"] + 0.003
+        for index in range(9):
+            self.assertLess(level(ticks, 0.1 * index + silent_from, 0.1 - silent_from), loudest / 1000, f"gap {index}")
+        # Damped over a release, never cut: a little after its end the note is still heard.
+        self.assertGreater(level(ticks, 0.035, 0.005), loudest / 4)
+        # A long note rings out as if nothing stopped it.
+        undamped = {"program": blip["program"]}
+        long = [Note(0, 0.3, (84,), 1)]
+        self.assertEqual(sampled.track(blip, long), sampled.track(undamped, long))
+        self.assertNotEqual(sampled.track(blip, [Note(0, 0.03, (84,), 1)]), sampled.track(undamped, [Note(0, 0.03, (84,), 1)]))
+
+    def test_every_written_note_of_a_sampled_voice_sounds(self):
+        spacing = 1.2
+
+        def played(voice, notes):
+            starts = [spacing * (index + 1) for index in range(len(notes))]
+            return starts, sampled.track(voice, [Note(start, 0.4, glide, gain) for start, (glide, gain) in zip(starts, notes)])
+
+        written = every_sampled_note()
+        with ThreadPoolExecutor() as players:
+            tracks = players.map(played, *zip(*written.values()))
+        for (play, (_, notes)), (starts, track) in zip(written.items(), tracks):
+            for start, (glide, _) in zip(starts, notes):
+                # What sounds on its beginning, against what still rang of the note before.
+                self.assertGreater(level(track, start, 0.3), 2 * level(track, start - 0.3, 0.3), f"{play} {glide}")
+
+    def test_a_note_that_its_voice_cannot_play_stops_the_build(self):
+        music_box = {"program": 10}
+        sound = {"step": 0.1, "layers": [{"play": "bell", "notes": "C6"}, {"play": "box", "notes": "E7 G7 D8"}]}
+        with self.assertRaisesRegex(ValueError, r"^sounds/test\.toml: sfx_test, layer 2 \(box\):.* D8$"):
+            sounds.check("sounds/test.toml", "sfx_test", sound, {"bell": self.instruments["bell"], "box": music_box})
+        sounds.check("sounds/test.toml", "sfx_test", dict(sound, layers=sound["layers"][:1]), self.instruments)
+        # A drum is tuned by the pitch wheel, which reaches only so far, and a sine must lie below the highest partial.
+        for play, notes, refused in (("thump", "A1 C6", "C6"), ("bird", "C7 C8>B9", "C8>B9")):
+            sound = {"step": 0.1, "layers": [{"play": play, "notes": notes}]}
+            with self.assertRaisesRegex(ValueError, rf"layer 1 \({play}\):.* {refused}$"):
+                sounds.check("sounds/test.toml", "sfx_test", sound, self.instruments)
+
+    def test_a_layer_plays_at_its_written_level(self):
+        def heard(play, written):
+            layer = {"play": play, "notes": "G4+C5+E5 -", "level": written}
+            sound = {"reverb": 0, "brightest": 11000, "step": 1, "layers": [layer]}
+            signal, _ = mixdown.played("sfx_test", sound, self.instruments)
+            return 20 * math.log10(mixdown._loudness(signal, mixdown.LOUDNESS_WINDOW))
+
+        # The warm pad's samples lie off zero, which is not heard and must not count.
+        reference = heard("flute", 0)
+        for play, written in (("pad", -13), ("bass", 1), ("marimba", -4)):
+            self.assertAlmostEqual(heard(play, written) - reference, written, delta=1, msg=play)
+
+    def test_the_sound_cache_knows_the_player(self):
+        with tempfile.TemporaryDirectory() as folder:
+            player = Path(folder, "fluidsynth")
+            player.write_text("#!/bin/sh\necho 'FluidSynth runtime version 99.0.0'\n")
+            player.chmod(player.stat().st_mode | stat.S_IEXEC)
+            installed = sampled.recipe()
+            path = os.environ["PATH"]
+            os.environ["PATH"] = f"{folder}{os.pathsep}{path}"
+            try:
+                upgraded = sampled.recipe()
+            finally:
+                os.environ["PATH"] = path
+        self.assertNotEqual(installed, upgraded)
+        self.assertIn("99.0.0", upgraded)
+
+    @classmethod
+    def setUpClass(cls):
+        cls.instruments = templates.table(sounds.INSTRUMENTS)
 
 
 if __name__ == "__main__":

@@ -15,6 +15,10 @@ def hertz(pitch):
     return 440 * 2 ** ((pitch - 69) / 12)
 
 
+def pitch_of_frequency(frequency):
+    return 69 + 12 * math.log2(frequency / 440)
+
+
 def samples(seconds):
     return round(seconds * SAMPLE_RATE)
 
@@ -27,6 +31,15 @@ def _decay(level, seconds):
 def _wave(rate, count):
     step = math.tau * rate / SAMPLE_RATE
     return (math.sin(step * index) for index in range(count))
+
+
+def unplayable(voice, notes):
+    """The first of `notes` of which the voice would sound nothing, since all its partials lie too high."""
+    for note in notes:
+        highest = hertz(max(note.glide))
+        if not voice.get("noise") and all(ratio * highest >= HIGHEST_HERTZ for ratio, *_ in voice.get("partials", ())):
+            return note
+    return None
 
 
 class Instrument:

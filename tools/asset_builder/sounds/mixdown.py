@@ -15,6 +15,8 @@ PEAK_CEILING_DB = -2
 SILENCE_DB = -54
 FADE_OUT = samples(0.01)
 REVERB_TAIL_SECONDS = 2
+# Hertz below which nothing is heard, and every layer is cut.
+LOWEST_HERTZ = 35
 # Layers are mixed this far down, since sox clips what it reads.
 MIX_DB = -36
 VORBIS_QUALITY = 5
@@ -48,23 +50,47 @@ def _synthesise(voice, notes):
     return track
 
 
+def layers(name, sound, instruments):
+    """Each layer of a sound with its voice and every note it plays."""
+    chance = random.Random(name)
+    for layer in sound["layers"]:
+        yield layer, instruments[layer["play"]], score.notes(layer, sound, chance)
+
+
+def _heard(track):
+    """The track without what lies below hearing, such as the offset from zero that some of the font's samples have."""
+    raw = ["-t", "f32", "-r", str(SAMPLE_RATE), "-c", "1", "-"]
+    command = ["sox", "-R", *raw, *raw, "highpass", str(LOWEST_HERTZ)]
+    return array("f", subprocess.run(command, input=track.tobytes(), stdout=subprocess.PIPE, check=True).stdout)
+
+
+def _at(track, loudness):
+    gain = loudness / _loudness(track, LOUDNESS_WINDOW)
+    return array("f", (value * gain for value in track))
+
+
+def layer_track(voice, notes, level):
+    """A layer's samples, as loud as its `level` says. Since sox clips what it reads, the layer is brought near that
+    level before it is filtered."""
+    track = sampled.track(voice, notes) if sampled.plays(voice) else _synthesise(voice, notes)
+    loudness = _gain(MIX_DB + level)
+    return _at(_heard(_at(track, loudness)), loudness)
+
+
 def _mix(name, sound, instruments):
     """The channels' samples, interleaved."""
-    chance = random.Random(name)
     channels = [[], []] if sound.get("stereo") else [[]]
-    for layer in sound["layers"]:
-        voice, notes = instruments[layer["play"]], score.notes(layer, sound, chance)
-        track = sampled.track(voice, notes) if sampled.plays(voice) else _synthesise(voice, notes)
-        gain = _gain(MIX_DB + layer.get("level", 0)) / _loudness(track, LOUDNESS_WINDOW)
+    for layer, voice, notes in layers(name, sound, instruments):
+        track = layer_track(voice, notes, layer.get("level", 0))
         bearing = (layer.get("pan", 0) + 1) * math.pi / 4
         for channel, share in zip(channels, (math.cos(bearing), math.sin(bearing))):
-            _add(channel, track, 0, gain * share)
+            _add(channel, track, 0, share)
     return array("f", itertools.chain.from_iterable(zip(*channels))), len(channels)
 
 
 def _add_room(signal, channels, sound):
     raw = ["-t", "f32", "-r", str(SAMPLE_RATE), "-c", str(channels), "-"]
-    effects = ["pad", "0", REVERB_TAIL_SECONDS, "highpass", 35, "lowpass", sound["brightest"]]
+    effects = ["pad", "0", REVERB_TAIL_SECONDS, "lowpass", sound["brightest"]]
     if sound["reverb"]:
         effects += ["reverb", sound["reverb"], 60, 70, 100 * (channels - 1), 12, -5]
     command = ["sox", "-R", *raw, *raw, *map(str, effects)]
@@ -93,9 +119,14 @@ def _encode(path, signal, channels):
     subprocess.run(["oggenc", *options, *raw, "-"], input=pcm.tobytes(), check=True)
 
 
-def write(path, name, sound, instruments):
+def played(name, sound, instruments):
+    """The sound in its room, its channels interleaved, before its loudness is set."""
     signal, channels = _mix(name, sound, instruments)
-    signal = _add_room(signal, channels, sound)
+    return _add_room(signal, channels, sound), channels
+
+
+def write(path, name, sound, instruments):
+    signal, channels = played(name, sound, instruments)
     if "loop" in sound:
         signal = _close_loop(signal, samples(sound["loop"]) * channels)
         loudness = _loudness(signal, len(signal))

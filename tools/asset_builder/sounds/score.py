@@ -23,6 +23,13 @@ def pitch(name):
     return _pitch_class(name) + 12 * (int(name[-1]) + 1)
 
 
+def name(pitch):
+    """How the notation writes a whole pitch."""
+    letters = {semitone: letter for letter, semitone in SEMITONES.items()}
+    semitone, octave = round(pitch) % 12, round(pitch) // 12 - 1
+    return f"{letters.get(semitone) or letters[semitone - 1] + '#'}{octave}"
+
+
 def _phrase(text, step, pitch_of):
     words = text.replace("|", " ").split()
     for index, word in enumerate(words):
