@@ -57,10 +57,11 @@ def layers(name, sound, instruments):
         yield layer, instruments[layer["play"]], score.notes(layer, sound, chance)
 
 
-def _heard(track):
-    """The track without what lies below hearing, such as the offset from zero that some of the font's samples have."""
+def _heard(track, brightest):
+    """The track as it is heard in its sound: without what lies below hearing, such as the offset from zero that some
+    of the font's samples have, and rolled off above the sound's `brightest` hertz."""
     raw = ["-t", "f32", "-r", str(SAMPLE_RATE), "-c", "1", "-"]
-    command = ["sox", "-R", *raw, *raw, "highpass", str(LOWEST_HERTZ)]
+    command = ["sox", "-R", *raw, *raw, "highpass", str(LOWEST_HERTZ), "lowpass", str(brightest)]
     return array("f", subprocess.run(command, input=track.tobytes(), stdout=subprocess.PIPE, check=True).stdout)
 
 
@@ -69,19 +70,19 @@ def _at(track, loudness):
     return array("f", (value * gain for value in track))
 
 
-def layer_track(voice, notes, level):
+def layer_track(voice, notes, level, brightest):
     """A layer's samples, as loud as its `level` says. Since sox clips what it reads, the layer is brought near that
     level before it is filtered."""
     track = sampled.track(voice, notes) if sampled.plays(voice) else _synthesise(voice, notes)
     loudness = _gain(MIX_DB + level)
-    return _at(_heard(_at(track, loudness)), loudness)
+    return _at(_heard(_at(track, loudness), brightest), loudness)
 
 
 def _mix(name, sound, instruments):
     """The channels' samples, interleaved."""
     channels = [[], []] if sound.get("stereo") else [[]]
     for layer, voice, notes in layers(name, sound, instruments):
-        track = layer_track(voice, notes, layer.get("level", 0))
+        track = layer_track(voice, notes, layer.get("level", 0), sound["brightest"])
         bearing = (layer.get("pan", 0) + 1) * math.pi / 4
         for channel, share in zip(channels, (math.cos(bearing), math.sin(bearing))):
             _add(channel, track, 0, share)
@@ -90,7 +91,7 @@ def _mix(name, sound, instruments):
 
 def _add_room(signal, channels, sound):
     raw = ["-t", "f32", "-r", str(SAMPLE_RATE), "-c", str(channels), "-"]
-    effects = ["pad", "0", REVERB_TAIL_SECONDS, "lowpass", sound["brightest"]]
+    effects = ["pad", "0", REVERB_TAIL_SECONDS]
     if sound["reverb"]:
         effects += ["reverb", sound["reverb"], 60, 70, 100 * (channels - 1), 12, -5]
     command = ["sox", "-R", *raw, *raw, *map(str, effects)]
