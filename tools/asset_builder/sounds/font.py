@@ -16,7 +16,7 @@ PERCUSSION_BANK = 128
 class Zone:
     keys: tuple
     velocities: tuple
-    target: int | None
+    target: int
 
     def covers(self, key, velocity):
         return self.keys[0] <= key <= self.keys[1] and self.velocities[0] <= velocity <= self.velocities[1]
@@ -81,8 +81,9 @@ def _font(path):
     tables = _preset_tables(path)
     # A preset's header: its name, program, bank, first bag and three unused numbers; an instrument's: name, first bag.
     presets = _records(tables["phdr"], "<20sHHHIII")
+    instruments = _records(tables["inst"], "<20sH")
     preset_zones = _zones([preset[3] for preset in presets], *_bags(tables, "p"), INSTRUMENT)
-    instrument_zones = _zones([instrument[1] for instrument in _records(tables["inst"], "<20sH")], *_bags(tables, "i"), SAMPLE)
+    instrument_zones = _zones([instrument[1] for instrument in instruments], *_bags(tables, "i"), SAMPLE)
     return dict(zip([(preset[2], preset[1]) for preset in presets], preset_zones)), list(instrument_zones)
 
 
