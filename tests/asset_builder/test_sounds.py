@@ -4,8 +4,10 @@ import collections
 import math
 import os
 import stat
+import subprocess
 import tempfile
 import unittest
+from array import array
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
@@ -44,6 +46,34 @@ def strongest(track, seconds, around):
         return last * last + before * before - coefficient * last * before
 
     return max((hertz(around + quarter / 2) for quarter in range(-48, 49)), key=power)
+
+
+def highs(track):
+    """What of the track lies above 6 kHz, where a strike shows."""
+    raw = ["-t", "f32", "-r", str(SAMPLE_RATE), "-c", "1", "-"]
+    command = ["sox", "-R", *raw, *raw, "highpass", "6000"]
+    filtered = subprocess.run(command, input=array("f", track).tobytes(), stdout=subprocess.PIPE, check=True).stdout
+    return array("f", filtered)
+
+
+def strikes(stretch):
+    """How often the level of a stretch, in 2 ms frames, rises by 6 dB or more to within 15 dB of its loudest, counting
+    a rise once until the level has fallen 6 dB again."""
+    frame = samples(0.002)
+    frames = (stretch[start : start + frame] for start in range(0, len(stretch) - frame, frame))
+    levels = [10 * math.log10(sum(value * value for value in part) / frame + 1e-30) for part in frames]
+    loudest = max(levels)
+    count, rising, low, high = 0, False, levels[0], levels[0]
+    for decibels in levels:
+        if rising:
+            high = max(high, decibels)
+            if decibels <= high - 6:
+                rising, low = False, decibels
+        else:
+            low = min(low, decibels)
+            if decibels >= low + 6 and decibels >= loudest - 15:
+                count, rising, high = count + 1, True, decibels
+    return count
 
 
 def crossings(stretch):
@@ -134,6 +164,14 @@ class SampledTest(unittest.TestCase):
         undamped = {"program": blip["program"]}
         long = [Note(0, 0.3, (84,), 1)]
         self.assertEqual(sampled.track(blip, long), sampled.track(undamped, long))
+
+    def test_a_glint_strikes_once(self):
+        pitches = sorted({glide[0] for glide, _ in every_sampled_note()["glint"][1]})
+        starts = [0.6 * (index + 1) for index in range(len(pitches))]
+        glints = [Note(start, 0.2, (pitch,), 1) for start, pitch in zip(starts, pitches)]
+        track = highs(sampled.track(self.instruments["glint"], glints))
+        for start, pitch in zip(starts, pitches):
+            self.assertEqual(strikes(track[samples(start - 0.01) : samples(start + 0.15)]), 1, pitch)
 
     def test_every_written_note_of_a_sampled_voice_sounds(self):
         spacing = 1.2

@@ -20,6 +20,8 @@ LOWEST_HERTZ = 35
 # Layers are mixed this far down, since sox clips what it reads.
 MIX_DB = -36
 VORBIS_QUALITY = 5
+# The codec's first block is noisier than the rest at the usual quality; in a loop that noise sits on the seam.
+LOOP_VORBIS_QUALITY = 8
 
 
 def _gain(decibels):
@@ -112,10 +114,10 @@ def _trim(signal):
     return [value * min(1, (end - index) / FADE_OUT) for index, value in enumerate(signal[:end])]
 
 
-def _encode(path, signal, channels):
+def _encode(path, signal, channels, quality):
     pcm = array("h", (round(value * 32767) for value in signal))
     # The serial number is otherwise random, and two builds would differ.
-    options = ["--quiet", "--serial=1", f"--quality={VORBIS_QUALITY}", f"--output={path}"]
+    options = ["--quiet", "--serial=1", f"--quality={quality}", f"--output={path}"]
     raw = ["--raw", f"--raw-rate={SAMPLE_RATE}", f"--raw-chan={channels}"]
     subprocess.run(["oggenc", *options, *raw, "-"], input=pcm.tobytes(), check=True)
 
@@ -131,8 +133,10 @@ def write(path, name, sound, instruments):
     if "loop" in sound:
         signal = _close_loop(signal, samples(sound["loop"]) * channels)
         loudness = _loudness(signal, len(signal))
+        quality = LOOP_VORBIS_QUALITY
     else:
         signal = _trim(signal)
         loudness = _loudness(signal, LOUDNESS_WINDOW)
+        quality = VORBIS_QUALITY
     gain = min(_gain(sound["loudness"]) / loudness, _gain(PEAK_CEILING_DB) / _peak(signal))
-    _encode(path, (value * gain for value in signal), channels)
+    _encode(path, (value * gain for value in signal), channels, quality)
