@@ -25,11 +25,14 @@ def level(track, start, seconds):
     return math.sqrt(sum(value * value for value in stretch) / len(stretch))
 
 
+def crossings(stretch):
+    """How often a stretch rises through zero."""
+    return sum(1 for before, after in zip(stretch, stretch[1:]) if before < 0 <= after)
+
+
 def pitch(track, start, seconds):
     """The frequency that the rising zero crossings of a stretch count."""
-    stretch = track[samples(start) : samples(start + seconds)]
-    crossings = sum(1 for before, after in zip(stretch, stretch[1:]) if before < 0 <= after)
-    return crossings / seconds
+    return crossings(track[samples(start) : samples(start + seconds)]) / seconds
 
 
 def strongest(track, seconds, around):
@@ -74,10 +77,6 @@ def strikes(stretch):
             if decibels >= low + 6 and decibels >= loudest - 15:
                 count, rising, high = count + 1, True, decibels
     return count
-
-
-def crossings(stretch):
-    return sum(1 for before, after in zip(stretch, stretch[1:]) if before < 0 <= after)
 
 
 def every_sampled_note():
