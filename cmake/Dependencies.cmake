@@ -3,7 +3,7 @@ find_package(PkgConfig REQUIRED)
 
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(GLES2 REQUIRED IMPORTED_TARGET glesv2)
-pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+pkg_check_modules(PICTURES REQUIRED IMPORTED_TARGET libpng stb)
 pkg_check_modules(FONTS REQUIRED IMPORTED_TARGET freetype2 fontconfig)
 pkg_check_modules(SOUND REQUIRED IMPORTED_TARGET openal sndfile)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)

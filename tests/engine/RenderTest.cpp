@@ -204,6 +204,10 @@ TEST_F(RenderTest, AMissingPictureIsLoggedOnceAndDrawsNothing) {
     EXPECT_EQ(countLogged("nowhere.png"), 1);
     EXPECT_THAT(record().batches, testing::IsEmpty());
     EXPECT_EQ(Texture::decode("not a picture"), nullptr);
+    const std::string picture =
+        *files::read(writePicture("cut.png", paint(64, [](int x, int) { return x ? kRose : kSky; })));
+    EXPECT_NE(Texture::decode(picture), nullptr);
+    EXPECT_EQ(Texture::decode(picture.substr(0, picture.size() / 2)), nullptr);
 }
 
 TEST_F(RenderTest, ClipsNestTurnAndLeaveNoTraceAlsoOffScreen) {

@@ -105,14 +105,11 @@ FontFace::Bitmap FontFace::rasterise(GlyphId glyph, float pixelSize, float shift
     const FT_Bitmap& ink = _face->glyph->bitmap;
     if (ink.width == 0 || ink.rows == 0)
         return {};
-    Image image{static_cast<int>(ink.width) + 2 * border, static_cast<int>(ink.rows) + 2 * border, {}};
-    image.pixels.assign(static_cast<std::size_t>(image.width) * image.height, {0, 0, 0, 0});
+    CoverageImage image{static_cast<int>(ink.width) + 2 * border, static_cast<int>(ink.rows) + 2 * border, {}};
+    image.values.assign(static_cast<std::size_t>(image.width) * image.height, 0);
     for (std::ptrdiff_t row = 0; row < ink.rows; ++row) {
         const unsigned char* source = ink.buffer + row * ink.pitch;
-        std::transform(source, source + ink.width, image.pixels.begin() + (row + border) * image.width + border,
-                       [](std::uint8_t cover) {
-                           return Color4{cover, cover, cover, cover};
-                       });
+        std::copy(source, source + ink.width, image.values.begin() + (row + border) * image.width + border);
     }
     return {std::move(image), _face->glyph->bitmap_left - border, _face->glyph->bitmap_top + border};
 }

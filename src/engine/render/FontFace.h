@@ -14,9 +14,9 @@ class FontFace {
 public:
     using GlyphId = unsigned;
 
-    /// A glyph's pixels, in premultiplied white.
+    /// How much of each pixel a glyph covers.
     struct Bitmap {
-        Image image;
+        CoverageImage image;
         /// From the pen to the top left corner, with y up.
         int left = 0;
         int top = 0;

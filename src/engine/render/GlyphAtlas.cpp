@@ -35,8 +35,8 @@ void GlyphAtlas::trim() {
 }
 
 GlyphAtlas::Glyph GlyphAtlas::store(FontFace::Bitmap bitmap) {
-    const Image& image = bitmap.image;
-    if (image.pixels.empty() || image.width > kPageSide || image.height > kPageSide)
+    const CoverageImage& image = bitmap.image;
+    if (image.values.empty() || image.width > kPageSide || image.height > kPageSide)
         return {};
 
     Shelf& shelf = shelfFor(image);
@@ -50,7 +50,7 @@ GlyphAtlas::Glyph GlyphAtlas::store(FontFace::Bitmap bitmap) {
     return glyph;
 }
 
-GlyphAtlas::Shelf& GlyphAtlas::shelfFor(const Image& image) {
+GlyphAtlas::Shelf& GlyphAtlas::shelfFor(const CoverageImage& image) {
     const int height = (image.height + kShelfStep - 1) / kShelfStep * kShelfStep;
     for (Shelf& shelf : _shelves)
         if (shelf.height >= height && 2 * shelf.height <= 3 * height && shelf.filled + image.width <= kPageSide)

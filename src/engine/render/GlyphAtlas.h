@@ -43,7 +43,7 @@ private:
     };
 
     Glyph store(FontFace::Bitmap bitmap);
-    Shelf& shelfFor(const Image& image);
+    Shelf& shelfFor(const CoverageImage& image);
 
     std::map<std::tuple<const FontFace*, FontFace::GlyphId, float, float>, Glyph> _glyphs;
     std::vector<std::shared_ptr<Texture>> _pages;

@@ -83,6 +83,8 @@ struct Gpu::Resources {
             return plain;
         if (writesStencil(batch))
             return mask;
+        if (batch.texture->format() == Texture::Format::Coverage)
+            return coverage;
         return batch.minified ? shrunkPicture : picture;
     }
 
@@ -93,6 +95,7 @@ struct Gpu::Resources {
     Shader picture{"gl_FragColor = texture2D(picture, texCoord) * color;"};
     // Leaning towards the larger mipmap keeps small pictures crisp.
     Shader shrunkPicture{"gl_FragColor = texture2D(picture, texCoord, -0.6) * color;"};
+    Shader coverage{"gl_FragColor = texture2D(picture, texCoord).a * color;"};
     Shader mask{"if (texture2D(picture, texCoord).a * color.a <= threshold) discard; gl_FragColor = color;"};
 
     std::vector<GLushort> quadIndices = makeQuadIndices();
@@ -101,6 +104,8 @@ struct Gpu::Resources {
 
 Gpu::Gpu() : _resources(std::make_unique<Resources>()) {
     glReleaseShaderCompiler();
+    // The rows of a glyph are as many bytes as it is wide, which need not be a multiple of four.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     returnLargeBlocksWhenFreed();
 }
 

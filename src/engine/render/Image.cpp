@@ -3,10 +3,9 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
-#include <stb_image.h>
+#include <png.h>
 #include <stb_image_write.h>
 
-#include <climits>
 #include <memory>
 
 namespace engine {
@@ -21,32 +20,42 @@ constexpr int kPngFilterUp = 2;
 
 static_assert(sizeof(Color4) == kChannels);
 
-bool isPlausible(PixelSize size) {
-    return size.width > 0 && size.height > 0 && size.width <= kLongestSide && size.height <= kLongestSide;
+/// Frees what the reader holds, however it ends.
+using PngReader = std::unique_ptr<png_image, decltype(&png_image_free)>;
+
+/// The size that a started reader found, when a picture of it can be shown.
+std::optional<PixelSize> plausibleSize(const png_image& png) {
+    constexpr auto kLongest = static_cast<png_uint_32>(kLongestSide);
+    if (png.width == 0 || png.height == 0 || png.width > kLongest || png.height > kLongest)
+        return std::nullopt;
+    return PixelSize{static_cast<int>(png.width), static_cast<int>(png.height)};
 }
 
 } // namespace
 
 std::optional<Image> Image::decode(std::string_view bytes) {
-    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-    const int length = static_cast<int>(std::min<std::size_t>(bytes.size(), INT_MAX));
-    PixelSize size;
-    if (!stbi_info_from_memory(data, length, &size.width, &size.height, nullptr) || !isPlausible(size))
+    png_image png{.version = PNG_IMAGE_VERSION};
+    const PngReader reader(&png, png_image_free);
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()))
+        return std::nullopt;
+    const std::optional<PixelSize> size = plausibleSize(png);
+    if (!size)
         return std::nullopt;
 
-    const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-        stbi_load_from_memory(data, length, &size.width, &size.height, nullptr, kChannels), stbi_image_free);
-    if (!decoded)
+    // The rows go straight into the picture's own storage, so it never lies in memory twice.
+    png.format = PNG_FORMAT_RGBA;
+    Image image{size->width, size->height, std::vector<Color4>(static_cast<std::size_t>(size->width) * size->height)};
+    if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr))
         return std::nullopt;
-    const auto* first = reinterpret_cast<const Color4*>(decoded.get());
-    return Image{size.width, size.height, {first, first + static_cast<std::ptrdiff_t>(size.width) * size.height}};
+    return image;
 }
 
 std::optional<PixelSize> Image::measure(const std::string& path) {
-    PixelSize size;
-    if (!stbi_info(path.c_str(), &size.width, &size.height, nullptr) || !isPlausible(size))
+    png_image png{.version = PNG_IMAGE_VERSION};
+    const PngReader reader(&png, png_image_free);
+    if (!png_image_begin_read_from_file(&png, path.c_str()))
         return std::nullopt;
-    return size;
+    return plausibleSize(png);
 }
 
 void Image::premultiplyAlpha() {

@@ -26,7 +26,7 @@ struct Image {
     int height = 0;
     std::vector<Color4> pixels;
 
-    /// Reads any common format, recognised from the bytes.
+    /// Reads the bytes of a PNG file.
     static std::optional<Image> decode(std::string_view bytes);
     /// The size of the picture in a file, from its header alone.
     static std::optional<PixelSize> measure(const std::string& path);
@@ -39,6 +39,13 @@ struct Image {
 
     /// A failure is logged.
     [[nodiscard]] bool savePng(const std::string& path) const;
+};
+
+/// How much of each pixel a shape covers, one byte a pixel, row by row from the top.
+struct CoverageImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> values;
 };
 
 } // namespace engine

@@ -15,7 +15,7 @@ Prefetcher::Prefetcher() : _thread([this](const std::stop_token& stop) { work(st
 
 void Prefetcher::request(const std::shared_ptr<Texture>& texture) {
     const std::lock_guard lock(_mutex);
-    _waiting.push_back(texture);
+    _waiting.push_back({texture, texture->bytes()});
     _changed.notify_one();
 }
 
@@ -31,18 +31,25 @@ std::shared_ptr<Texture> Prefetcher::takeFinished() {
 }
 
 void Prefetcher::work(const std::stop_token& stop) {
-    const auto hasWork = [this] { return !_waiting.empty() && _finishedBytes < kMaxUncollectedBytes; };
+    const auto hasWork = [this] {
+        while (!_waiting.empty() && _waiting.front().texture.expired())
+            _waiting.pop_front();
+        // The next picture waits for room, or, if it is larger than the whole allowance, for nothing else to wait.
+        return !_waiting.empty() &&
+               (_finishedBytes == 0 || _finishedBytes + _waiting.front().bytes <= kMaxUncollectedBytes);
+    };
     std::unique_lock lock(_mutex);
     while (_changed.wait(lock, stop, hasWork) && !stop.stop_requested()) {
-        const std::shared_ptr<Texture> texture = _waiting.front().lock();
+        const Entry next = _waiting.front();
         _waiting.pop_front();
+        const std::shared_ptr<Texture> texture = next.texture.lock();
         if (!texture)
             continue;
         lock.unlock();
         texture->decodeAhead();
         lock.lock();
-        _finished.push_back({texture, texture->bytes()});
-        _finishedBytes += texture->bytes();
+        _finished.push_back(next);
+        _finishedBytes += next.bytes;
     }
 }
 

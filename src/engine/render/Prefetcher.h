@@ -20,7 +20,7 @@ public:
     std::shared_ptr<Texture> takeFinished();
 
 private:
-    struct Decoded {
+    struct Entry {
         std::weak_ptr<Texture> texture;
         std::size_t bytes;
     };
@@ -29,8 +29,8 @@ private:
 
     std::mutex _mutex;
     std::condition_variable_any _changed;
-    std::deque<std::weak_ptr<Texture>> _waiting;
-    std::deque<Decoded> _finished;
+    std::deque<Entry> _waiting;
+    std::deque<Entry> _finished;
     std::size_t _finishedBytes = 0;
     /// Last, so that it is stopped before the rest goes.
     std::jthread _thread;

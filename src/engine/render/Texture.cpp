@@ -46,8 +46,13 @@ Texture::Texture(Image image) : _size{image.width, image.height} {
     adopt(std::move(image));
 }
 
-Texture::Texture(PixelSize pixels) : _size(pixels), _pixels{pixels.width, pixels.height, {}} {
+Texture::Texture(PixelSize pixels)
+    : _size(pixels), _format(Format::Coverage), _pixels{pixels.width, pixels.height, {}} {
     _coverage = Coverage{{{}, size()}};
+}
+
+std::size_t Texture::bytes() const {
+    return _format == Format::Coverage ? static_cast<std::size_t>(_size.width) * _size.height : _size.bytes();
 }
 
 void Texture::decodeAhead() {

@@ -21,11 +21,19 @@ public:
         bool opaque = false;
     };
 
-    /// Pixels to be laid over a part of the texture.
+    /// How the graphics card keeps the pixels.
+    enum class Format {
+        /// Red, green, blue and alpha, premultiplied.
+        Color,
+        /// One byte a pixel of coverage, drawn as premultiplied white, which is all that glyphs need.
+        Coverage,
+    };
+
+    /// Coverage to be laid over a part of a canvas.
     struct Patch {
         int left = 0;
         int top = 0;
-        Image image;
+        CoverageImage image;
     };
 
     /// Null when the bytes are not a picture.
@@ -34,13 +42,15 @@ public:
     /// The picture in the file at the absolute `path`. `TextureCache` makes these.
     Texture(std::string name, std::string path, PixelSize size);
     explicit Texture(Image image);
-    /// A canvas, whose pixels are undefined until they are painted.
+    /// A canvas of coverage, whose pixels are undefined until they are painted.
     explicit Texture(PixelSize pixels);
 
     /// The name it was asked for by, such as "ui/ui_gem.png"; empty when it did not come from a file.
     const std::string& name() const { return _name; }
     Size size() const { return _size.toSize(); }
-    std::size_t bytes() const { return _size.bytes(); }
+    Format format() const { return _format; }
+    /// On the graphics card, without mipmaps.
+    std::size_t bytes() const;
 
     /// Decodes the picture the first time.
     const Coverage& coverage() { return _knownCoverage ? *_knownCoverage : learnCoverage(); }
@@ -63,6 +73,7 @@ private:
     std::string _name;
     std::string _path;
     PixelSize _size;
+    Format _format = Format::Color;
     /// The game thread's own copy, which it reads without locking.
     std::optional<Coverage> _knownCoverage;
     std::vector<Patch> _patches;

@@ -8,7 +8,9 @@ namespace engine {
 namespace {
 
 /// The budget, in pictures the size of the frame. A small window still gets that of the frame most art is made for.
-constexpr std::size_t kBudgetFrames = 7;
+/// The busiest screen draws about five in a frame, which stay whatever the budget. A larger one would only keep more
+/// art that has gone out of view, and a smaller one decodes more of it again.
+constexpr std::size_t kBudgetFrames = 5;
 constexpr PixelSize kSmallestFrame{720, 1280};
 /// How much prefetched art one frame takes in.
 constexpr std::size_t kUploadBytesPerFrame = 2 << 20;
@@ -49,8 +51,8 @@ void TextureStore::bind(const std::shared_ptr<Texture>& texture, bool minified) 
     resident.lastFrame = _frame;
     glBindTexture(GL_TEXTURE_2D, resident.name);
     for (const auto& [left, top, image] : texture->takePatches())
-        glTexSubImage2D(GL_TEXTURE_2D, 0, left, top, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        image.pixels.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, left, top, image.width, image.height, GL_ALPHA, GL_UNSIGNED_BYTE,
+                        image.values.data());
     useMipmaps(resident, minified && _hasMipmaps);
 }
 
@@ -81,7 +83,8 @@ TextureStore::Resident& TextureStore::admit(const std::shared_ptr<Texture>& text
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+    const GLenum format = texture->format() == Texture::Format::Coverage ? GL_ALPHA : GL_RGBA;
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), image.width, image.height, 0, format, GL_UNSIGNED_BYTE,
                  image.pixels.empty() ? nullptr : image.pixels.data());
     _residentBytes += resident.bytes;
     return _residents.emplace(texture, resident).first->second;
@@ -92,6 +95,9 @@ void TextureStore::useMipmaps(Resident& resident, bool wanted) {
         return;
     if (!std::exchange(resident.hasMipmaps, true)) {
         glGenerateMipmap(GL_TEXTURE_2D);
+        // A software driver builds the chain on threads of its own, and keeps the storage without mipmaps until they
+        // are done. Waiting for them keeps the peak of memory the same from run to run.
+        glFinish();
         const std::size_t mipmapBytes = resident.bytes / 3;
         resident.bytes += mipmapBytes;
         _residentBytes += mipmapBytes;
