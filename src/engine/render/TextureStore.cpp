@@ -95,8 +95,8 @@ void TextureStore::useMipmaps(Resident& resident, bool wanted) {
         return;
     if (!std::exchange(resident.hasMipmaps, true)) {
         glGenerateMipmap(GL_TEXTURE_2D);
-        // A software driver builds the chain on threads of its own, and keeps the storage without mipmaps until they
-        // are done. Waiting for them keeps the peak of memory the same from run to run.
+        // The driver may keep the storage without mipmaps until the work queued with it is done, while the game goes
+        // on decoding and uploading. Waiting for that keeps the peak of memory the same from run to run.
         glFinish();
         const std::size_t mipmapBytes = resident.bytes / 3;
         resident.bytes += mipmapBytes;
