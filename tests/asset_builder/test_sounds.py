@@ -79,18 +79,36 @@ def strikes(stretch):
     return count
 
 
-def every_sampled_note():
-    """For each sampled voice of the scores, every pitch and gain that a note of it begins with, and the whole glide."""
-    instruments = templates.table(sounds.INSTRUMENTS)
-    written = collections.defaultdict(set)
+def onset(track, start):
+    """Seconds from `start` until the stroke that begins there comes within 6 dB of its loudest, in 1 ms frames."""
+    frames = min(200, (len(track) - samples(start)) // samples(0.001))
+    levels = [level(track, start + 0.001 * frame, 0.001) for frame in range(frames)]
+    return 0.001 * next(frame for frame, found in enumerate(levels) if found >= max(levels) * 10 ** (-6 / 20))
+
+
+def every_sound():
+    """The name and the settings of every sound that the scores write."""
     for source in sorted((templates.SOURCES / "sounds").glob("*.toml")):
         if templates.name_of(source) != sounds.INSTRUMENTS:
             table = templates.table(source)
             defaults = table.pop("defaults", {})
-            for name, sound in table.items():
-                for layer, voice, notes in mixdown.layers(name, defaults | sound, instruments):
-                    if sampled.plays(voice):
-                        written[layer["play"]].update((note.glide, note.gain) for note in notes)
+            yield from ((name, defaults | sound) for name, sound in table.items())
+
+
+def every_layer():
+    """Each layer of every sound, with its voice and the notes it plays."""
+    instruments = templates.table(sounds.INSTRUMENTS)
+    for name, sound in every_sound():
+        yield from mixdown.layers(name, sound, instruments)
+
+
+def every_sampled_note():
+    """For each sampled voice of the scores, every pitch and gain that a note of it begins with, and the whole glide."""
+    instruments = templates.table(sounds.INSTRUMENTS)
+    written = collections.defaultdict(set)
+    for layer, voice, notes in every_layer():
+        if sampled.plays(voice):
+            written[layer["play"]].update((note.glide, note.gain) for note in notes)
     return {play: (instruments[play], sorted(notes)) for play, notes in written.items()}
 
 
@@ -145,7 +163,7 @@ class SampledTest(unittest.TestCase):
             interval = hertz(pitch_of(high)) / hertz(pitch_of(low))
             rates = []
             for note, seconds in ((low, 0.02 * interval), (high, 0.02)):
-                track = sampled.track(self.instruments[voice], [Note(0, 0.2, (pitch_of(note),), 1)])
+                track = mixdown.voiced(self.instruments[voice], [Note(0, 0.2, (pitch_of(note),), 1)])
                 rates.append(crossings(track[: samples(seconds)]) / seconds)
             self.assertGreater(rates[1] / rates[0], math.sqrt(interval), voice)
 
@@ -163,6 +181,15 @@ class SampledTest(unittest.TestCase):
         undamped = {"program": blip["program"]}
         long = [Note(0, 0.3, (84,), 1)]
         self.assertEqual(sampled.track(blip, long), sampled.track(undamped, long))
+
+    def test_every_shaker_stroke_starts_on_time(self):
+        # As a hand's stroke does: within 6 dB of its loudest 15 ms after it is written.
+        shaker = self.instruments["shaker"]
+        written = {(note.glide, note.seconds, note.gain) for layer, _, notes in every_layer() for note in notes
+                   if layer["play"] == "shaker"}
+        for glide, seconds, gain in sorted(written):
+            track = mixdown.voiced(shaker, [Note(0.05, seconds, glide, gain)])
+            self.assertLessEqual(onset(track, 0.05), 0.015, f"{glide} for {seconds} s at gain {gain:.2f}")
 
     def test_a_glint_strikes_once(self):
         pitches = sorted({glide[0] for glide, _ in every_sampled_note()["glint"][1]})

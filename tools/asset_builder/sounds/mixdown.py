@@ -72,10 +72,15 @@ def _at(track, loudness):
     return array("f", (value * gain for value in track))
 
 
+def voiced(voice, notes):
+    """The notes played on `voice`, whether it is sampled or synthesised."""
+    return sampled.track(voice, notes) if sampled.plays(voice) else _synthesise(voice, notes)
+
+
 def layer_track(voice, notes, level, brightest):
     """A layer's samples, as loud as its `level` says. Since sox clips what it reads, the layer is brought near that
     level before it is filtered."""
-    track = sampled.track(voice, notes) if sampled.plays(voice) else _synthesise(voice, notes)
+    track = voiced(voice, notes)
     loudness = _gain(MIX_DB + level)
     return _at(_heard(_at(track, loudness), brightest), loudness)
 
