@@ -1,28 +1,48 @@
 """The sampled voices, played through the sound font, and the scores that they play."""
 
 import collections
+import contextlib
+import io
+import itertools
 import math
 import os
 import stat
 import subprocess
+import sys
 import tempfile
 import unittest
 from array import array
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
+from unittest import mock
 
-from asset_builder import sounds, templates
+from asset_builder import __main__ as builder, sounds, templates
 from asset_builder.sounds import mixdown, sampled
 from asset_builder.sounds.instrument import SAMPLE_RATE, hertz, pitch_of_frequency, samples
 from asset_builder.sounds.score import Note, pitch as pitch_of
 
 FLUTE = {"program": 73}
 BLOCKS = {"key": [77, 76], "hertz": [559.5, 746.5], "split": "C6"}
+# A note's first blocks in the synthesiser, over which it fades the voice in.
+FADE_IN = 3 * sampled.DAMP_STEP
 
 
 def level(track, start, seconds):
     stretch = track[samples(start) : samples(start + seconds)]
     return math.sqrt(sum(value * value for value in stretch) / len(stretch))
+
+
+def offset(track):
+    """How far a track lies off zero on average, against its root mean square."""
+    return sum(track) / len(track) / math.sqrt(sum(value * value for value in track) / len(track))
+
+
+def mixed(tracks):
+    """Tracks of any lengths, added up."""
+    total = [0.0] * max(map(len, tracks))
+    for track in tracks:
+        total[: len(track)] = map(float.__add__, total[: len(track)], track)
+    return total
 
 
 def crossings(stretch):
@@ -125,8 +145,8 @@ class SampledTest(unittest.TestCase):
         self.assertAlmostEqual(pitch(track, 0.6, 0.3), hertz(84), delta=hertz(84) * 0.03)
         held = Note(0, 1, (60,), 1)
         together = sampled.track(FLUTE, [slide, held])
-        apart = map(sum, zip(track, sampled.track(FLUTE, [held])))
-        self.assertLess(max(abs(a - b) for a, b in zip(together, apart)), 1e-4, "the notes are played as if alone")
+        apart = mixed([track, sampled.track(FLUTE, [held])])
+        self.assertSameTrack(together, apart, 1e-4, "the notes are played as if alone")
 
     def test_a_repeated_pitch_does_not_end_the_note_that_still_holds(self):
         track = sampled.track(FLUTE, [Note(0, 0.5, (72,), 1), Note(0.3, 0.8, (72,), 1)])
@@ -137,14 +157,14 @@ class SampledTest(unittest.TestCase):
         self.assertLess(level(soft, 0.1, 0.3), level(loud, 0.1, 0.3) * 0.7)
         low, high = ({"key": key, "hertz": at} for key, at in zip(BLOCKS["key"], BLOCKS["hertz"]))
         stroke = lambda voice, note: sampled.track(voice, [Note(0, 0.1, (note,), 1)])[: samples(0.5)]
-        self.assertNotEqual(stroke(low, 84), stroke(high, 84))
+        self.assertGreater(max(map(abs, map(float.__sub__, stroke(low, 84), stroke(high, 84)))), 0.01)
         # A layer of one pitch takes the high stroke from the split up.
-        self.assertEqual(stroke(BLOCKS, 83), stroke(low, 83))
-        self.assertEqual(stroke(BLOCKS, 84), stroke(high, 84))
+        self.assertSameTrack(stroke(BLOCKS, 83), stroke(low, 83))
+        self.assertSameTrack(stroke(BLOCKS, 84), stroke(high, 84))
         # Of a tick and its tock, the lower takes the low stroke, even when both lie above the split.
         for tick, tock in ((84, 79), (88, 84)):
             track = sampled.track(BLOCKS, [Note(0, 0.1, (tick,), 1), Note(1, 0.1, (tock,), 1)])
-            self.assertEqual(track[: samples(0.5)], stroke(high, tick))
+            self.assertSameTrack(track[: samples(0.5)], stroke(high, tick), msg=f"tick {tick}")
             played = track[samples(1) : samples(1.5)]
             self.assertLess(*(sum(map(abs, map(float.__sub__, played, stroke(key, tock)))) for key in (low, high)))
 
@@ -180,7 +200,18 @@ class SampledTest(unittest.TestCase):
         # A long note rings out as if nothing stopped it.
         undamped = {"program": blip["program"]}
         long = [Note(0, 0.3, (84,), 1)]
-        self.assertEqual(sampled.track(blip, long), sampled.track(undamped, long))
+        self.assertSameTrack(sampled.track(blip, long), sampled.track(undamped, long), msg="a long note")
+
+    def test_a_damper_never_silences_a_later_note(self):
+        # Ticks quicker than their dampers, so that each begins while those of the ticks before it still run.
+        blip = self.instruments["blip"]
+        ticks = [Note(0.025 * index, 0.03, (84 + index % 5,), 1) for index in range(12)]
+        together, alone = sampled.track(blip, ticks), mixed([sampled.track(blip, [tick]) for tick in ticks])
+        # A voice fades in over the synthesiser's first block, but not where it takes over one that a damper stopped.
+        for tick in ticks:
+            start = samples(tick.start)
+            together[start : start + FADE_IN], alone[start : start + FADE_IN] = [0.0] * FADE_IN, [0.0] * FADE_IN
+        self.assertSameTrack(together, alone, 1e-4, "the ticks are played as if alone")
 
     def test_every_shaker_stroke_starts_on_time(self):
         # As a hand's stroke does: within 6 dB of its loudest 15 ms after it is written.
@@ -216,21 +247,44 @@ class SampledTest(unittest.TestCase):
                 self.assertGreater(level(track, start, 0.3), 2 * level(track, start - 0.3, 0.3), f"{play} {glide}")
 
     def test_a_note_that_its_voice_cannot_play_stops_the_build(self):
-        music_box = {"program": 10}
-        sound = {"step": 0.1, "layers": [{"play": "bell", "notes": "C6"}, {"play": "box", "notes": "E7 G7 D8"}]}
-        with self.assertRaisesRegex(ValueError, r"^sounds/test\.toml: sfx_test, layer 2 \(box\):.* D8$"):
-            sounds.check("sounds/test.toml", "sfx_test", sound, {"bell": self.instruments["bell"], "box": music_box})
-        sounds.check("sounds/test.toml", "sfx_test", dict(sound, layers=sound["layers"][:1]), self.instruments)
-        # A drum is tuned by the pitch wheel, which reaches only so far, and a sine must lie below the highest partial.
-        for play, notes, refused in (("thump", "A1 C6", "C6"), ("bird", "C7 C8>B9", "C8>B9")):
-            sound = {"step": 0.1, "layers": [{"play": play, "notes": notes}]}
-            with self.assertRaisesRegex(ValueError, rf"layer 1 \({play}\):.* {refused}$"):
-                sounds.check("sounds/test.toml", "sfx_test", sound, self.instruments)
+        # The music box has no sample so high, a drum is tuned by the pitch wheel, which reaches only so far, and a
+        # sine must lie below the highest partial.
+        refused = (
+            ('{ play = "bell", notes = "C6" }, { play = "box", notes = "E7 G7 D8" }', r"layer 2 \(box\):.* D8"),
+            ('{ play = "thump", notes = "A1 C6" }', r"layer 1 \(thump\):.* C6"),
+            ('{ play = "bird", notes = "C7 C8>B9" }', r"layer 1 \(bird\):.* C8>B9"),
+        )
+        for layers, refusal in refused:
+            with self.assertRaisesRegex(ValueError, rf"^sounds/test\.toml: sfx_test, {refusal}$"):
+                self.build(layers)
+        self.assertTrue(self.build('{ play = "bell", notes = "C6" }, { play = "box", notes = "E7 G7" }'))
+
+    def build(self, layers):
+        """Runs the build of the sounds on a score of `layers`, with the voices of the game and a music box, and tells
+        whether it made the sound."""
+        with tempfile.TemporaryDirectory() as folder:
+            scores = Path(folder, "assets/sounds")
+            scores.mkdir(parents=True)
+            voices = (templates.SOURCES / sounds.INSTRUMENTS).read_text()
+            Path(scores, "instruments.toml").write_text(voices + "\n[box]\nprogram = 10\n")
+            sound = "loudness = -18\nreverb = 0\nbrightest = 11000\nstep = 0.1\n"
+            Path(scores, "test.toml").write_text(f"[sfx_test]\n{sound}layers = [{layers}]\n")
+            built = Path(folder, "built")
+            arguments = ["asset_builder", str(built), "--kind", "sounds"]
+            with contextlib.ExitStack() as stack:
+                stack.enter_context(mock.patch.object(templates, "SOURCES", Path(folder, "assets")))
+                stack.enter_context(mock.patch.object(sys, "argv", arguments))
+                stack.enter_context(contextlib.redirect_stdout(io.StringIO()))
+                builder.main()
+            return Path(built, "files/sounds/sfx_test.ogg").exists()
 
     def test_a_layer_plays_at_its_written_level(self):
         def heard(play, written):
             layer = {"play": play, "notes": "G4+C5+E5 -", "level": written}
             sound = {"reverb": 0, "brightest": 11000, "step": 1, "layers": [layer]}
+            for _, voice, notes in mixdown.layers("sfx_test", sound, self.instruments):
+                track = mixdown.layer_track(voice, notes, written, sound["brightest"])
+                self.assertLess(abs(offset(track)), 0.01, f"{play} lies off zero")
             signal, _ = mixdown.played("sfx_test", sound, self.instruments)
             return 20 * math.log10(mixdown._loudness(signal, mixdown.LOUDNESS_WINDOW))
 
@@ -253,6 +307,13 @@ class SampledTest(unittest.TestCase):
                 os.environ["PATH"] = path
         self.assertNotEqual(installed, upgraded)
         self.assertIn("99.0.0", upgraded)
+
+    def assertSameTrack(self, first, second, tolerance=0.0, msg=""):
+        """Fails on the largest difference between two tracks, and says where it lies."""
+        differences = [abs(one - other) for one, other in itertools.zip_longest(first, second, fillvalue=0.0)]
+        worst = max(range(len(differences)), key=differences.__getitem__)
+        apart = f"{differences[worst]:.3g} apart at {worst / SAMPLE_RATE:.4f} s"
+        self.assertLessEqual(differences[worst], tolerance, f"{msg}: {apart}")
 
     @classmethod
     def setUpClass(cls):
