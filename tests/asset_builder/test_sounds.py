@@ -169,9 +169,10 @@ class SampledTest(unittest.TestCase):
             self.assertLess(*(sum(map(abs, map(float.__sub__, played, stroke(key, tock)))) for key in (low, high)))
 
     def test_a_drum_sounds_at_its_written_pitch(self):
-        # The grab's low stroke, the clock's ticks and tocks, and kicks from the beat to the chests. A block's pitch is
-        # heard in its knock, and a kick's once it has fallen from its attack.
-        strokes = (("bongo", "E3 G3 C4", 0.1), ("block", "G5 C6 A5 E6", 0.05), ("thump", "A1 C3", 0.3))
+        # The grab's low stroke, the clock's ticks and tocks, the beat's kick and the knocks of the chests. A block's
+        # pitch is heard in its knock, a kick's once it has fallen from its attack, and a tom's before it sags.
+        strokes = [("bongo", "E3 G3 C4", 0.1), ("block", "G5 C6 A5 E6", 0.05)]
+        strokes += [("thump", "A1", 0.3), ("thump", "C3 E3", 0.1)]
         for voice, notes, seconds in strokes:
             for note in notes.split():
                 track = sampled.track(self.instruments[voice], [Note(0, 0.2, (pitch_of(note),), 1)])
@@ -251,7 +252,7 @@ class SampledTest(unittest.TestCase):
         # sine must lie below the highest partial.
         refused = (
             ('{ play = "bell", notes = "C6" }, { play = "box", notes = "E7 G7 D8" }', r"layer 2 \(box\):.* D8"),
-            ('{ play = "thump", notes = "A1 C6" }', r"layer 1 \(thump\):.* C6"),
+            ('{ play = "thump", notes = "A1 C7" }', r"layer 1 \(thump\):.* C7"),
             ('{ play = "bird", notes = "C7 C8>B9" }', r"layer 1 \(bird\):.* C8>B9"),
         )
         for layers, refusal in refused:
