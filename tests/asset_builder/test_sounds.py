@@ -17,7 +17,7 @@ from pathlib import Path
 from unittest import mock
 
 from asset_builder import __main__ as builder, sounds, templates
-from asset_builder.sounds import mixdown, sampled
+from asset_builder.sounds import limiter, mixdown, sampled
 from asset_builder.sounds.instrument import SAMPLE_RATE, hertz, pitch_of_frequency, samples
 from asset_builder.sounds.score import Note, pitch as pitch_of
 
@@ -25,6 +25,8 @@ FLUTE = {"program": 73}
 BLOCKS = {"key": [77, 76], "hertz": [559.5, 746.5], "split": "C6"}
 # A note's first blocks in the synthesiser, over which it fades the voice in.
 FADE_IN = 3 * sampled.DAMP_STEP
+# Where the build has put the sounds.
+BUILT = Path(os.environ.get("TARNO_ASSETS_DIR", templates.SOURCES.parent / "build/release/assets")) / "files/sounds"
 
 
 def level(track, start, seconds):
@@ -104,6 +106,13 @@ def onset(track, start):
     frames = min(200, (len(track) - samples(start)) // samples(0.001))
     levels = [level(track, start + 0.001 * frame, 0.001) for frame in range(frames)]
     return 0.001 * next(frame for frame, found in enumerate(levels) if found >= max(levels) * 10 ** (-6 / 20))
+
+
+def decoded(path):
+    """A built sound's samples, its channels interleaved, and how many channels it has."""
+    channels = int(subprocess.run(["soxi", "-c", path], stdout=subprocess.PIPE, check=True).stdout)
+    command = ["sox", path, "-t", "f32", "-"]
+    return array("f", subprocess.run(command, stdout=subprocess.PIPE, check=True).stdout), channels
 
 
 def every_sound():
@@ -293,6 +302,42 @@ class SampledTest(unittest.TestCase):
         reference = heard("flute", 0)
         for play, written in (("pad", -13), ("bass", 1), ("marimba", -4)):
             self.assertAlmostEqual(heard(play, written) - reference, written, delta=1, msg=play)
+
+    def test_every_built_sound_is_as_long_and_as_loud_as_written_and_lies_about_zero(self):
+        for name, sound in every_sound():
+            signal, channels = decoded(BUILT / f"{name}.ogg")
+            if "loop" in sound:
+                self.assertEqual(len(signal) // channels, samples(sound["loop"]), f"{name} loops at its length")
+            window = len(signal) if "loop" in sound else mixdown.LOUDNESS_WINDOW
+            loudness = 20 * math.log10(mixdown._loudness(signal, window))
+            self.assertAlmostEqual(loudness, sound["loudness"], delta=1, msg=name)
+            for channel in range(channels):
+                self.assertLess(abs(offset(signal[channel::channels])), 0.01, f"{name} lies off zero")
+
+    def test_the_limiter_turns_down_only_what_would_pass_the_ceiling(self):
+        # A held tone with a burst on it, a second in, that passes the ceiling.
+        ceiling, burst = 0.7, samples(1)
+        tone = [0.5 * math.sin(math.tau * 220 * index / SAMPLE_RATE) for index in range(samples(3))]
+        signal = tone[:burst] + [
+            value + 0.6 * math.sin(math.tau * 3000 * index / SAMPLE_RATE)
+            for index, value in enumerate(tone[burst : burst + samples(0.002)])
+        ] + tone[burst + samples(0.002) :]
+        out = limiter.limited(signal, 1, ceiling, looped=False)
+        self.assertLessEqual(max(map(abs, out)), ceiling + 1e-9)
+        # The tone is left as it is, but for the look-ahead before the burst and the release after it.
+        calm = burst - limiter.LOOK_AHEAD
+        self.assertSameTrack(out[:calm], signal[:calm], msg="before the burst")
+        self.assertSameTrack(out[burst + samples(1) :], signal[burst + samples(1) :], 1e-5, "a second after")
+        self.assertSameTrack(limiter.limited(tone, 1, ceiling, looped=False), tone, msg="a tone under the ceiling")
+        # The gain glides, where a clipper would jump: from one sample to the next it moves by less than a percent.
+        gains = [after / before if abs(before) > 0.1 else None for before, after in zip(signal, out)]
+        steps = [abs(later - earlier) for earlier, later in itertools.pairwise(gains) if None not in (earlier, later)]
+        self.assertLess(max(steps), 0.01)
+        # A loop's gain goes on over its seam as if it went round: bursts just after its start and before its end.
+        loop = signal[burst - samples(0.002) :] + signal[: burst - samples(0.002)]
+        loop = loop[samples(0.02) :] + loop[: samples(0.02)]
+        round_ = limiter.limited(loop * 3, 1, ceiling, looped=False)[len(loop) : 2 * len(loop)]
+        self.assertSameTrack(limiter.limited(loop, 1, ceiling, looped=True), round_, 1e-9, "over the seam")
 
     def test_the_sound_cache_knows_the_player(self):
         with tempfile.TemporaryDirectory() as folder:

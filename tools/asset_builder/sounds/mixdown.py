@@ -6,12 +6,15 @@ import random
 import subprocess
 from array import array
 
-from . import sampled, score
+from . import limiter, sampled, score
 from .instrument import SAMPLE_RATE, Instrument, samples
 
 # About as long as the ear takes to judge how loud something is.
 LOUDNESS_WINDOW = samples(0.1)
 PEAK_CEILING_DB = -2
+# Limiting takes a little loudness away, which the gain then makes up for, until a sound lies this close to its own.
+LOUDNESS_TOLERANCE_DB = 0.05
+LEVELLING_ROUNDS = 8
 SILENCE_DB = -54
 FADE_OUT = samples(0.01)
 REVERB_TAIL_SECONDS = 2
@@ -133,15 +136,25 @@ def played(name, sound, instruments):
     return _add_room(signal, channels, sound), channels
 
 
+def _levelled(signal, channels, loudness, window, looped):
+    """The signal as loud as `loudness` over its loudest `window`, its peaks limited under the ceiling."""
+    gain = loudness / _loudness(signal, window)
+    for _ in range(LEVELLING_ROUNDS):
+        levelled = limiter.limited([value * gain for value in signal], channels, _gain(PEAK_CEILING_DB), looped)
+        shortfall = loudness / _loudness(levelled, window)
+        if shortfall < _gain(LOUDNESS_TOLERANCE_DB):
+            break
+        gain *= shortfall
+    return levelled
+
+
 def write(path, name, sound, instruments):
     signal, channels = played(name, sound, instruments)
-    if "loop" in sound:
+    looped = "loop" in sound
+    if looped:
         signal = _close_loop(signal, samples(sound["loop"]) * channels)
-        loudness = _loudness(signal, len(signal))
-        quality = LOOP_VORBIS_QUALITY
     else:
         signal = _trim(signal)
-        loudness = _loudness(signal, LOUDNESS_WINDOW)
-        quality = VORBIS_QUALITY
-    gain = min(_gain(sound["loudness"]) / loudness, _gain(PEAK_CEILING_DB) / _peak(signal))
-    _encode(path, (value * gain for value in signal), channels, quality)
+    window = len(signal) if looped else LOUDNESS_WINDOW
+    levelled = _levelled(signal, channels, _gain(sound["loudness"]), window, looped)
+    _encode(path, levelled, channels, LOOP_VORBIS_QUALITY if looped else VORBIS_QUALITY)
