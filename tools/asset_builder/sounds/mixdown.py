@@ -12,7 +12,8 @@ from .instrument import SAMPLE_RATE, Instrument, samples
 # About as long as the ear takes to judge how loud something is.
 LOUDNESS_WINDOW = samples(0.1)
 PEAK_CEILING_DB = -2
-# Limiting takes a little loudness away, which the gain then makes up for, until a sound lies this close to its own.
+# Limiting takes a little loudness away, which the gain then makes up for until a sound lies this close to its own;
+# where the loudest tenth of a second is the very stroke that is turned down, it gets only so many rounds nearer.
 LOUDNESS_TOLERANCE_DB = 0.05
 LEVELLING_ROUNDS = 8
 SILENCE_DB = -54
