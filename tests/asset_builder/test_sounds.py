@@ -315,13 +315,17 @@ class SampledTest(unittest.TestCase):
                 self.assertLess(abs(offset(signal[channel::channels])), 0.01, f"{name} lies off zero")
 
     def test_the_limiter_turns_down_only_what_would_pass_the_ceiling(self):
-        # A held tone with a burst on it, a second in, that passes the ceiling.
+        def with_burst(track, start):
+            """The track with a burst of 2 ms from `start` that passes the ceiling."""
+            burst = [0.6 * math.sin(math.tau * 3000 * index / SAMPLE_RATE) for index in range(samples(0.002))]
+            return track[:start] + list(map(float.__add__, track[start : start + len(burst)], burst)) + track[
+                start + len(burst) :
+            ]
+
+        # A held tone with a burst on it, a second in.
         ceiling, burst = 0.7, samples(1)
         tone = [0.5 * math.sin(math.tau * 220 * index / SAMPLE_RATE) for index in range(samples(3))]
-        signal = tone[:burst] + [
-            value + 0.6 * math.sin(math.tau * 3000 * index / SAMPLE_RATE)
-            for index, value in enumerate(tone[burst : burst + samples(0.002)])
-        ] + tone[burst + samples(0.002) :]
+        signal = with_burst(tone, burst)
         out = limiter.limited(signal, 1, ceiling, looped=False)
         self.assertLessEqual(max(map(abs, out)), ceiling + 1e-9)
         # The tone is left as it is, but for the look-ahead before the burst and the release after it.
@@ -334,8 +338,7 @@ class SampledTest(unittest.TestCase):
         steps = [abs(later - earlier) for earlier, later in itertools.pairwise(gains) if None not in (earlier, later)]
         self.assertLess(max(steps), 0.01)
         # A loop's gain goes on over its seam as if it went round: bursts just after its start and before its end.
-        loop = signal[burst - samples(0.002) :] + signal[: burst - samples(0.002)]
-        loop = loop[samples(0.02) :] + loop[: samples(0.02)]
+        loop = with_burst(with_burst(tone, samples(0.002)), len(tone) - samples(0.02))
         round_ = limiter.limited(loop * 3, 1, ceiling, looped=False)[len(loop) : 2 * len(loop)]
         self.assertSameTrack(limiter.limited(loop, 1, ceiling, looped=True), round_, 1e-9, "over the seam")
 
