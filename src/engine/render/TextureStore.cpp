@@ -8,8 +8,8 @@ namespace engine {
 namespace {
 
 /// The budget, in pictures the size of the frame. A small window still gets that of the frame most art is made for.
-/// The busiest screen draws about five in a frame, which stay whatever the budget. A larger one would only keep more
-/// art that has gone out of view, and a smaller one decodes more of it again.
+/// The busiest screen draws five and a half in one frame, and what a frame draws stays whatever the budget. A larger
+/// budget would mostly keep art that has gone out of view, and a smaller one decodes more of it again.
 constexpr std::size_t kBudgetFrames = 5;
 constexpr PixelSize kSmallestFrame{720, 1280};
 /// How much prefetched art one frame takes in.
