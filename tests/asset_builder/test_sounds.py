@@ -12,7 +12,7 @@ import sys
 import tempfile
 import unittest
 from array import array
-from concurrent.futures import ThreadPoolExecutor
+from concurrent.futures import ProcessPoolExecutor, ThreadPoolExecutor
 from pathlib import Path
 from unittest import mock
 
@@ -25,6 +25,8 @@ FLUTE = {"program": 73}
 BLOCKS = {"key": [77, 76], "hertz": [559.5, 746.5], "split": "C6"}
 # A note's first blocks in the synthesiser, over which it fades the voice in.
 FADE_IN = 3 * sampled.DAMP_STEP
+# The bands in which the limiting of a loop is measured.
+OCTAVES = [(0, 250), (250, 500), (500, 1000), (1000, 2000), (2000, 4000), (4000, 8000), (8000, SAMPLE_RATE // 2)]
 # Where the build has put the sounds.
 BUILT = Path(os.environ.get("TARNO_ASSETS_DIR", templates.SOURCES.parent / "build/release/assets")) / "files/sounds"
 
@@ -73,12 +75,54 @@ def strongest(track, seconds, around):
     return max((hertz(around + quarter / 2) for quarter in range(-48, 49)), key=power)
 
 
+def filtered(track, *effect, channels=1):
+    """The track through a sox effect. sox clips what it reads and writes, so the track goes through it at a quarter
+    of full scale."""
+    scale = 0.25 / (max(map(abs, track)) or 1)
+    raw = ["-t", "f32", "-r", str(SAMPLE_RATE), "-c", str(channels), "-"]
+    command = ["sox", "-R", *raw, *raw, *effect]
+    quiet = array("f", (value * scale for value in track)).tobytes()
+    passed = array("f", subprocess.run(command, input=quiet, stdout=subprocess.PIPE, check=True).stdout)
+    return array("f", (value / scale for value in passed))
+
+
 def highs(track):
     """What of the track lies above 6 kHz, where a strike shows."""
-    raw = ["-t", "f32", "-r", str(SAMPLE_RATE), "-c", "1", "-"]
-    command = ["sox", "-R", *raw, *raw, "highpass", "6000"]
-    filtered = subprocess.run(command, input=array("f", track).tobytes(), stdout=subprocess.PIPE, check=True).stdout
-    return array("f", filtered)
+    return filtered(track, "highpass", "6000")
+
+
+def band_passed(track, low, high, channels=1):
+    """What of the track lies between two frequencies; 0 for `low` passes everything below `high`, and half the sample
+    rate for `high` everything above `low`."""
+    edges = f"{low}-{high}" if 0 < low and high < SAMPLE_RATE / 2 else f"-{high}" if not low else f"{low}"
+    return filtered(track, "sinc", edges, channels=channels)
+
+
+def limiting_of_a_loop(name, sound):
+    """Where a loop's limiting changes a band that holds under a tenth of the energy of a moment (50 ms), if it
+    limits at all: the deepest dip of such a band below the same loop at the same gain unlimited, and how loud what
+    the limiting changes in it lies against it, each in dB and with its band and moment."""
+    instruments = {layer["play"]: templates.table(sounds.INSTRUMENTS)[layer["play"]] for layer in sound["layers"]}
+    out, channels, unlimited = mixdown.mastered(name, sound, instruments)
+    if out == unlimited:
+        return None
+    window = samples(0.05) * channels
+
+    def energies(track, low, high):
+        passed = band_passed(track, low, high, channels)
+        return [sum(value * value for value in passed[at : at + window]) for at in range(0, len(passed), window)]
+
+    changed = [value - before for value, before in zip(out, unlimited)]
+    bands = [[energies(track, *octave) for track in (unlimited, out, changed)] for octave in OCTAVES]
+    totals = list(map(sum, zip(*(before for before, _, _ in bands))))
+    dips, changes = [], []
+    for octave, (before, after, change) in zip(OCTAVES, bands):
+        for moment, (whole, was, now, difference) in enumerate(zip(totals, before, after, change)):
+            if 0 < was < whole / 10:
+                where = f"{octave[0]}-{octave[1]} Hz at {moment * 0.05:.2f} s"
+                dips.append((10 * math.log10(now / was), where))
+                changes.append((10 * math.log10(difference / was) if difference else -math.inf, where))
+    return min(dips), max(changes)
 
 
 def strikes(stretch):
@@ -311,20 +355,25 @@ class SampledTest(unittest.TestCase):
             window = len(signal) if "loop" in sound else mixdown.LOUDNESS_WINDOW
             loudness = 20 * math.log10(mixdown._loudness(signal, window))
             self.assertAlmostEqual(loudness, sound["loudness"], delta=1, msg=name)
+            # The limiter's ceiling, and room for what the codec makes of it.
+            self.assertLess(20 * math.log10(max(map(abs, signal))), -1, f"{name} peaks")
             for channel in range(channels):
                 self.assertLess(abs(offset(signal[channel::channels])), 0.01, f"{name} lies off zero")
 
     def test_the_limiter_turns_down_only_what_would_pass_the_ceiling(self):
         def with_burst(track, start):
-            """The track with a burst of 2 ms from `start` that passes the ceiling."""
-            burst = [0.6 * math.sin(math.tau * 3000 * index / SAMPLE_RATE) for index in range(samples(0.002))]
+            """The track with a swell of 10 ms from `start` that passes the ceiling, in the octave of the tone, so that
+            one band's gain is seen."""
+            length = samples(0.01)
+            swell = (math.sin(math.pi * index / length) ** 2 for index in range(length))
+            burst = [0.6 * rise * math.sin(math.tau * 3000 * index / SAMPLE_RATE) for index, rise in enumerate(swell)]
             return track[:start] + list(map(float.__add__, track[start : start + len(burst)], burst)) + track[
                 start + len(burst) :
             ]
 
         # A held tone with a burst on it, a second in.
         ceiling, burst = 0.7, samples(1)
-        tone = [0.5 * math.sin(math.tau * 220 * index / SAMPLE_RATE) for index in range(samples(3))]
+        tone = [0.5 * math.sin(math.tau * 2800 * index / SAMPLE_RATE) for index in range(samples(3))]
         signal = with_burst(tone, burst)
         out = limiter.limited(signal, 1, ceiling, looped=False)
         self.assertLessEqual(max(map(abs, out)), ceiling + 1e-9)
@@ -341,6 +390,47 @@ class SampledTest(unittest.TestCase):
         loop = with_burst(with_burst(tone, samples(0.002)), len(tone) - samples(0.02))
         round_ = limiter.limited(loop * 3, 1, ceiling, looped=False)[len(loop) : 2 * len(loop)]
         self.assertSameTrack(limiter.limited(loop, 1, ceiling, looped=True), round_, 1e-9, "over the seam")
+
+    def test_a_croak_is_turned_down_whole_and_alone(self):
+        # A frog's croak, three partials that swell and fade 32 times a second, over a cricket's steady chirp.
+        times = [index / SAMPLE_RATE for index in range(samples(1.5))]
+        croak = [0.0] * len(times)
+        partials = ((1, 0.6), (2, 1), (3, 0.7))
+        for index in range(samples(0.5), samples(0.9)):
+            swell = 0.5 + 0.5 * math.sin(math.tau * 32 * times[index])
+            tone = sum(share * math.sin(math.tau * 190 * multiple * times[index]) for multiple, share in partials)
+            croak[index] = 0.55 * swell * tone
+        signal = [value + 0.03 * math.sin(math.tau * 4000 * time) for value, time in zip(croak, times)]
+        out = limiter.limited(signal, 1, 0.7, looped=False)
+        self.assertLessEqual(max(map(abs, out)), 0.7 + 1e-9)
+
+        def change(low, high):
+            """How much louder, in dB, the limited signal is than the signal, between two frequencies, from a moment
+            for so many seconds."""
+            before, after = (band_passed(track, low, high) for track in (signal, out))
+            return lambda start, seconds: 20 * math.log10(level(after, start, seconds) / level(before, start, seconds))
+
+        croaked, chirped = change(0, 1000), change(3000, 5000)
+        self.assertLess(croaked(0.5, 0.4), -2, "the croak is turned down")
+        self.assertGreater(min(chirped(0.05 * moment, 0.05) for moment in range(29)), -0.5, "the cricket is not")
+        # The gain stays down through the swells. Rising after each, it would move by nearly all that the croak is
+        # turned down by in every cycle, and be heard as pumping.
+        cycle = 1 / 32
+        phase = lambda eighth: [croaked(0.5 + cycle * (turn + eighth / 8), cycle / 8) for turn in range(1, 12)]
+        means = [sum(phase(eighth)) / 11 for eighth in range(8)]
+        self.assertLess(max(means) - min(means), 1.2, f"the gain over a cycle: {[round(m, 2) for m in means]} dB")
+
+    def test_limiting_a_loop_leaves_the_bands_that_its_peaks_are_not_in(self):
+        loops = [(name, sound) for name, sound in every_sound() if "loop" in sound]
+        with ProcessPoolExecutor() as players:
+            limitings = list(players.map(limiting_of_a_loop, *zip(*loops)))
+        self.assertTrue(any(limitings), "some loop is limited, or this measures nothing")
+        for (name, _), limiting in zip(loops, limitings):
+            if limiting:
+                (dip, where_dip), (change, where_change) = limiting
+                self.assertGreater(dip, -2, f"{name} dips in {where_dip}")
+                # As loud as a cut of 2 dB would make it, but for what a gain leaves out: nothing else is added.
+                self.assertLess(change, -12.7, f"{name} changes in {where_change}")
 
     def test_the_sound_cache_knows_the_player(self):
         with tempfile.TemporaryDirectory() as folder:

@@ -138,18 +138,22 @@ def played(name, sound, instruments):
 
 
 def _levelled(signal, channels, loudness, window, looped):
-    """The signal as loud as `loudness` over its loudest `window`, its peaks limited under the ceiling."""
+    """The signal as loud as `loudness` over its loudest `window`, its peaks limited under the ceiling, and the gain
+    that took it there."""
     gain = loudness / _loudness(signal, window)
+    peaks = limiter.Limiter(signal, channels, looped)
     for _ in range(LEVELLING_ROUNDS):
-        levelled = limiter.limited([value * gain for value in signal], channels, _gain(PEAK_CEILING_DB), looped)
+        levelled = peaks.limited(gain, _gain(PEAK_CEILING_DB))
         shortfall = loudness / _loudness(levelled, window)
         if shortfall < _gain(LOUDNESS_TOLERANCE_DB):
             break
         gain *= shortfall
-    return levelled
+    return levelled, gain
 
 
-def write(path, name, sound, instruments):
+def mastered(name, sound, instruments):
+    """The sound as it is encoded, its channels interleaved, and how many channels it has; then the same at the same
+    gain but not limited, against which the limiting shows."""
     signal, channels = played(name, sound, instruments)
     looped = "loop" in sound
     if looped:
@@ -157,5 +161,10 @@ def write(path, name, sound, instruments):
     else:
         signal = _trim(signal)
     window = len(signal) if looped else LOUDNESS_WINDOW
-    levelled = _levelled(signal, channels, _gain(sound["loudness"]), window, looped)
-    _encode(path, levelled, channels, LOOP_VORBIS_QUALITY if looped else VORBIS_QUALITY)
+    levelled, gain = _levelled(signal, channels, _gain(sound["loudness"]), window, looped)
+    return levelled, channels, [value * gain for value in signal]
+
+
+def write(path, name, sound, instruments):
+    levelled, channels, _ = mastered(name, sound, instruments)
+    _encode(path, levelled, channels, LOOP_VORBIS_QUALITY if "loop" in sound else VORBIS_QUALITY)
