@@ -27,6 +27,12 @@ BLOCKS = {"key": [77, 76], "hertz": [559.5, 746.5], "split": "C6"}
 FADE_IN = 3 * sampled.DAMP_STEP
 # Where the build has put the sounds.
 BUILT = Path(os.environ.get("TARNO_ASSETS_DIR", templates.SOURCES.parent / "build/release/assets")) / "files/sounds"
+# The K filter of loudness meters (ITU-R BS.1770) in its analog form: a shelf that lifts the highs by 4 dB, as the head
+# does (hertz, dB, Q), and a high-pass that leaves out the lows, which are felt more than heard (hertz, Q).
+K_SHELF = (1681.97, 4.0, 0.7072)
+K_HIGH_PASS = (38.135, 0.5003)
+# Puts a full-scale sine of 1 kHz at its mean square, -3.01 dB.
+K_OFFSET_DB = -0.691
 
 
 def level(track, start, seconds):
@@ -71,6 +77,38 @@ def strongest(track, seconds, around):
         return last * last + before * before - coefficient * last * before
 
     return max((hertz(around + quarter / 2) for quarter in range(-48, 49)), key=power)
+
+
+def k_filters(rate):
+    """The shelf and the high-pass of the K filter, each as (zeros, poles), for `rate` from the analog form by the
+    bilinear transform, warped to keep each corner where it lies. The high-pass keeps the standard's zeros, 1, -2 and
+    1, which lift what it passes a little; its offset allows for that."""
+
+    def poles(corner, q):
+        warped = math.tan(math.pi * corner / rate)
+        return warped, [1 + warped / q + warped**2, 2 * (warped**2 - 1), 1 - warped / q + warped**2]
+
+    corner, gain_db, q = K_SHELF
+    warped, shelf_poles = poles(corner, q)
+    high, middle = 10 ** (gain_db / 20), 10 ** (gain_db / 40)
+    shelf = [high + middle * warped / q + warped**2, 2 * (warped**2 - high), high - middle * warped / q + warped**2]
+    _, high_pass_poles = poles(*K_HIGH_PASS)
+    return [
+        ([value / shelf_poles[0] for value in shelf], [value / shelf_poles[0] for value in shelf_poles]),
+        ([1, -2, 1], [value / high_pass_poles[0] for value in high_pass_poles]),
+    ]
+
+
+def loudness(stretch):
+    """How loud a stretch sounds, in dB, as loudness meters weigh it: the mean square of it through the K filter."""
+    for (b0, b1, b2), (_, a1, a2) in k_filters(SAMPLE_RATE):
+        filtered, inputs, outputs = [], (0.0, 0.0), (0.0, 0.0)
+        for value in stretch:
+            out = b0 * value + b1 * inputs[0] + b2 * inputs[1] - a1 * outputs[0] - a2 * outputs[1]
+            inputs, outputs = (value, inputs[0]), (out, outputs[0])
+            filtered.append(out)
+        stretch = filtered
+    return K_OFFSET_DB + 10 * math.log10(sum(value * value for value in stretch) / len(stretch))
 
 
 def highs(track):
@@ -231,6 +269,18 @@ class SampledTest(unittest.TestCase):
         for glide, seconds, gain in sorted(written):
             track = mixdown.voiced(shaker, [Note(0.05, seconds, glide, gain)])
             self.assertLessEqual(onset(track, 0.05), 0.015, f"{glide} for {seconds} s at gain {gain:.2f}")
+
+    def test_the_loudness_meter_weighs_as_the_standard_does(self):
+        sine = [math.sin(math.tau * 1000 * index / SAMPLE_RATE) for index in range(SAMPLE_RATE)]
+        self.assertAlmostEqual(loudness(sine), -3.01, delta=0.05)
+        # Made for 48 kHz, the filters are those that the standard gives.
+        given = [
+            ([1.53512485958697, -2.69169618940638, 1.19839281085285], [1, -1.69065929318241, 0.73248077421585]),
+            ([1, -2, 1], [1, -1.99004745483398, 0.99007225036621]),
+        ]
+        for made, (zeros, poles) in zip(k_filters(48000), given):
+            for ours, theirs in zip(made[0] + made[1], zeros + poles):
+                self.assertAlmostEqual(ours, theirs, places=3)
 
     def test_a_glint_strikes_once(self):
         pitches = sorted({glide[0] for glide, _ in every_sampled_note()["glint"][1]})
