@@ -13,11 +13,12 @@ import tempfile
 import unittest
 from array import array
 from concurrent.futures import ThreadPoolExecutor
+from dataclasses import replace
 from pathlib import Path
 from unittest import mock
 
 from asset_builder import __main__ as builder, sounds, templates
-from asset_builder.sounds import limiter, mixdown, sampled
+from asset_builder.sounds import limiter, mixdown, sampled, score
 from asset_builder.sounds.instrument import SAMPLE_RATE, hertz, pitch_of_frequency, samples
 from asset_builder.sounds.score import Note, pitch as pitch_of
 
@@ -33,6 +34,9 @@ K_SHELF = (1681.97, 4.0, 0.7072)
 K_HIGH_PASS = (38.135, 0.5003)
 # Puts a full-scale sine of 1 kHz at its mean square, -3.01 dB.
 K_OFFSET_DB = -0.691
+# A soft note sounds at least this far under a loud one, and the two keys of a drum lie this close at its split.
+SOFT_UNDER_LOUD_DB = 2
+KEYS_APART_DB = 3
 
 
 def level(track, start, seconds):
@@ -109,6 +113,24 @@ def loudness(stretch):
             filtered.append(out)
         stretch = filtered
     return K_OFFSET_DB + 10 * math.log10(sum(value * value for value in stretch) / len(stretch))
+
+
+def alone(note):
+    """The note as it would be played from the start of a track of its own."""
+    return replace(note, start=0)
+
+
+def struck(voice, note):
+    """How loud a note sounds when it is played alone, over the tenth of a second from its start."""
+    return loudness(sampled.track(voice, [alone(note)])[: mixdown.LOUDNESS_WINDOW])
+
+
+def on_key(voice, pitch, split):
+    """The drum that plays `pitch` in a layer split at `split`, as a voice of that key alone: of a pair of drums, each
+    setting that is a pair gives its low or its high value."""
+    if not isinstance(voice["key"], list):
+        return voice
+    return {setting: value[pitch >= split] if isinstance(value, list) else value for setting, value in voice.items()}
 
 
 def highs(track):
@@ -281,6 +303,40 @@ class SampledTest(unittest.TestCase):
         for made, (zeros, poles) in zip(k_filters(48000), given):
             for ours, theirs in zip(made[0] + made[1], zeros + poles):
                 self.assertAlmostEqual(ours, theirs, places=3)
+
+    def test_the_two_keys_of_a_drum_sound_alike_at_its_split(self):
+        # The highest note that the scores write under the split and the lowest from it up, each alone at full gain.
+        for play, (voice, notes) in every_sampled_note().items():
+            if isinstance(voice.get("key"), list):
+                split, pitches = pitch_of(voice["split"]), sorted({glide[0] for glide, _ in notes})
+                below = [pitch for pitch in pitches if pitch < split]
+                above = pitches[len(below) :]
+                self.assertTrue(below and above, f"{play}: the scores write notes on both sides of {voice['split']}")
+                sides = below[-1], above[0]
+                under, over = (struck(voice, Note(0, 0.2, (pitch,), 1)) for pitch in sides)
+                heard = f"{play}: {score.name(sides[0])} at {under:.1f} dB, {score.name(sides[1])} at {over:.1f} dB"
+                self.assertLessEqual(round(abs(over - under), 1), KEYS_APART_DB, heard)
+
+    def test_a_soft_note_sounds_under_every_loud_one_of_its_layer_on_whichever_key(self):
+        # Each note alone on the key that its layer gives it. A scatter's random gains scale whole copies of its
+        # notes, which are compared at their written gains.
+        strokes = []
+        with mock.patch.object(score, "SCATTER_GAIN", (1, 1)):
+            for name, sound in every_sound():
+                for number, (layer, voice, notes) in enumerate(mixdown.layers(name, sound, self.instruments), 1):
+                    if "key" in voice:
+                        split, where = sampled._split(voice, notes), f"{name}, layer {number} ({layer['play']})"
+                        strokes += [(where, on_key(voice, note.glide[0], split), note) for note in {*map(alone, notes)}]
+        with ThreadPoolExecutor() as players:
+            levels = players.map(lambda stroke: struck(*stroke[1:]), strokes)
+        heard = collections.defaultdict(lambda: ([], []))
+        for (where, _, note), decibels in zip(strokes, levels):
+            heard[where][note.gain == 1].append((round(decibels, 1), score.name(note.glide[0])))
+        for where, (soft, loud) in heard.items():
+            if soft and loud:
+                (softest, soft_name), (quietest, loud_name) = max(soft), min(loud)
+                apart = f"{where}: soft {soft_name} at {softest:.1f} dB, loud {loud_name} at {quietest:.1f} dB"
+                self.assertLessEqual(softest, quietest - SOFT_UNDER_LOUD_DB, apart)
 
     def test_a_glint_strikes_once(self):
         pitches = sorted({glide[0] for glide, _ in every_sampled_note()["glint"][1]})
