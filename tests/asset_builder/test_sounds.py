@@ -161,11 +161,22 @@ def strikes(stretch):
     return count
 
 
+def envelope(track, start):
+    """The level of each 1 ms frame of the stroke that begins at `start`, over 0.2 s at most."""
+    frames = min(200, (len(track) - samples(start)) // samples(0.001))
+    return [level(track, start + 0.001 * frame, 0.001) for frame in range(frames)]
+
+
 def onset(track, start):
     """Seconds from `start` until the stroke that begins there comes within 6 dB of its loudest, in 1 ms frames."""
-    frames = min(200, (len(track) - samples(start)) // samples(0.001))
-    levels = [level(track, start + 0.001 * frame, 0.001) for frame in range(frames)]
+    levels = envelope(track, start)
     return 0.001 * next(frame for frame, found in enumerate(levels) if found >= max(levels) * 10 ** (-6 / 20))
+
+
+def loudest(track, start):
+    """Seconds from `start` until the loudest 1 ms frame of the stroke that begins there."""
+    levels = envelope(track, start)
+    return 0.001 * levels.index(max(levels))
 
 
 def decoded(path):
@@ -284,13 +295,14 @@ class SampledTest(unittest.TestCase):
         self.assertSameTrack(together, alone, 1e-4, "the ticks are played as if alone")
 
     def test_every_shaker_stroke_starts_on_time(self):
-        # As a hand's stroke does: within 6 dB of its loudest 15 ms after it is written.
+        # As a hand's stroke does: within 6 dB of its loudest 15 ms after it is written, and at its loudest by 20 ms.
         shaker = self.instruments["shaker"]
         written = {(note.glide, note.seconds, note.gain) for layer, _, notes in every_layer() for note in notes
                    if layer["play"] == "shaker"}
         for glide, seconds, gain in sorted(written):
             track = mixdown.voiced(shaker, [Note(0.05, seconds, glide, gain)])
             self.assertLessEqual(onset(track, 0.05), 0.015, f"{glide} for {seconds} s at gain {gain:.2f}")
+            self.assertLessEqual(loudest(track, 0.05), 0.02, f"{glide} for {seconds} s at gain {gain:.2f}: its loudest")
 
     def test_the_loudness_meter_weighs_as_the_standard_does(self):
         sine = [math.sin(math.tau * 1000 * index / SAMPLE_RATE) for index in range(SAMPLE_RATE)]
