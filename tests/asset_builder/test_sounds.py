@@ -67,20 +67,27 @@ def pitch(track, start, seconds):
     return crossings(track[samples(start) : samples(start + seconds)]) / seconds
 
 
+def power(stretch, frequency):
+    """The power of a stretch at one frequency: a Goertzel filter."""
+    coefficient = 2 * math.cos(math.tau * frequency / SAMPLE_RATE)
+    last = before = 0.0
+    for value in stretch:
+        last, before = value + coefficient * last - before, last
+    return last * last + before * before - coefficient * last * before
+
+
 def strongest(track, seconds, around):
     """The strongest frequency of the track's first `seconds`, to a quarter tone, within two octaves of the pitch
-    `around`: a Goertzel filter for each, through a Hann window."""
+    `around`, through a Hann window."""
     stretch = track[: samples(seconds)]
     windowed = [value * (0.5 - 0.5 * math.cos(math.tau * index / len(stretch))) for index, value in enumerate(stretch)]
+    return max((hertz(around + quarter / 2) for quarter in range(-48, 49)), key=lambda found: power(windowed, found))
 
-    def power(frequency):
-        coefficient = 2 * math.cos(math.tau * frequency / SAMPLE_RATE)
-        last = before = 0.0
-        for value in windowed:
-            last, before = value + coefficient * last - before, last
-        return last * last + before * before - coefficient * last * before
 
-    return max((hertz(around + quarter / 2) for quarter in range(-48, 49)), key=power)
+def band(stretch, low, high):
+    """The energy of a stretch from `low` to `high` hertz, summed over the frequencies that its length resolves."""
+    seconds = len(stretch) / SAMPLE_RATE
+    return sum(power(stretch, step / seconds) for step in range(math.ceil(low * seconds), math.ceil(high * seconds)))
 
 
 def k_filters(rate):
@@ -349,6 +356,21 @@ class SampledTest(unittest.TestCase):
                 (softest, soft_name), (quietest, loud_name) = max(soft), min(loud)
                 apart = f"{where}: soft {soft_name} at {softest:.1f} dB, loud {loud_name} at {quietest:.1f} dB"
                 self.assertLessEqual(softest, quietest - SOFT_UNDER_LOUD_DB, apart)
+
+    def test_the_knocks_of_chests_and_boxes_keep_a_low_body(self):
+        # Tuned up to them, the kick would shrink to a click whose strength lies higher: over a knock's first 0.2 s,
+        # its energy from 60 to 260 Hz is at least 3 dB over that from 260 Hz to 1 kHz.
+        for name, sound in every_sound():
+            if not name.startswith(("sfx_chest_", "sfx_box_")):
+                continue
+            for layer, voice, notes in mixdown.layers(name, sound, self.instruments):
+                if layer["play"] == "thump":
+                    split = sampled._split(voice, notes)
+                    for note in notes:
+                        drum = on_key(voice, note.glide[0], split)
+                        stroke = sampled.track(drum, [alone(note)])[: samples(0.2)]
+                        body = round(10 * math.log10(band(stroke, 60, 260) / band(stroke, 260, 1000)), 1)
+                        self.assertGreaterEqual(body, 3, f"{name}, {score.name(note.glide[0])} on key {drum['key']}")
 
     def test_a_glint_strikes_once(self):
         pitches = sorted({glide[0] for glide, _ in every_sampled_note()["glint"][1]})
