@@ -13,11 +13,12 @@ import tempfile
 import unittest
 from array import array
 from concurrent.futures import ProcessPoolExecutor, ThreadPoolExecutor
+from dataclasses import replace
 from pathlib import Path
 from unittest import mock
 
 from asset_builder import __main__ as builder, sounds, templates
-from asset_builder.sounds import limiter, mixdown, sampled
+from asset_builder.sounds import limiter, mixdown, sampled, score
 from asset_builder.sounds.instrument import SAMPLE_RATE, hertz, pitch_of_frequency, samples
 from asset_builder.sounds.score import Note, pitch as pitch_of
 
@@ -29,6 +30,15 @@ FADE_IN = 3 * sampled.DAMP_STEP
 OCTAVES = [(0, 250), (250, 500), (500, 1000), (1000, 2000), (2000, 4000), (4000, 8000), (8000, SAMPLE_RATE // 2)]
 # Where the build has put the sounds.
 BUILT = Path(os.environ.get("TARNO_ASSETS_DIR", templates.SOURCES.parent / "build/release/assets")) / "files/sounds"
+# The K filter of loudness meters (ITU-R BS.1770) in its analog form: a shelf that lifts the highs by 4 dB, as the head
+# does (hertz, dB, Q), and a high-pass that leaves out the lows, which are felt more than heard (hertz, Q).
+K_SHELF = (1681.97, 4.0, 0.7072)
+K_HIGH_PASS = (38.135, 0.5003)
+# Puts a full-scale sine of 1 kHz at its mean square, -3.01 dB.
+K_OFFSET_DB = -0.691
+# A soft note sounds at least this far under a loud one, and the two keys of a drum lie this close at its split.
+SOFT_UNDER_LOUD_DB = 2
+KEYS_APART_DB = 3
 
 
 def level(track, start, seconds):
@@ -59,20 +69,77 @@ def pitch(track, start, seconds):
     return crossings(track[samples(start) : samples(start + seconds)]) / seconds
 
 
+def power(stretch, frequency):
+    """The power of a stretch at one frequency: a Goertzel filter."""
+    coefficient = 2 * math.cos(math.tau * frequency / SAMPLE_RATE)
+    last = before = 0.0
+    for value in stretch:
+        last, before = value + coefficient * last - before, last
+    return last * last + before * before - coefficient * last * before
+
+
 def strongest(track, seconds, around):
     """The strongest frequency of the track's first `seconds`, to a quarter tone, within two octaves of the pitch
-    `around`: a Goertzel filter for each, through a Hann window."""
+    `around`, through a Hann window."""
     stretch = track[: samples(seconds)]
     windowed = [value * (0.5 - 0.5 * math.cos(math.tau * index / len(stretch))) for index, value in enumerate(stretch)]
+    return max((hertz(around + quarter / 2) for quarter in range(-48, 49)), key=lambda found: power(windowed, found))
 
-    def power(frequency):
-        coefficient = 2 * math.cos(math.tau * frequency / SAMPLE_RATE)
-        last = before = 0.0
-        for value in windowed:
-            last, before = value + coefficient * last - before, last
-        return last * last + before * before - coefficient * last * before
 
-    return max((hertz(around + quarter / 2) for quarter in range(-48, 49)), key=power)
+def band(stretch, low, high):
+    """The energy of a stretch from `low` to `high` hertz, summed over the frequencies that its length resolves."""
+    seconds = len(stretch) / SAMPLE_RATE
+    return sum(power(stretch, step / seconds) for step in range(math.ceil(low * seconds), math.ceil(high * seconds)))
+
+
+def k_filters(rate):
+    """The shelf and the high-pass of the K filter, each as (zeros, poles), for `rate` from the analog form by the
+    bilinear transform, warped to keep each corner where it lies. The high-pass keeps the standard's zeros, 1, -2 and
+    1, which lift what it passes a little; its offset allows for that."""
+
+    def poles(corner, q):
+        warped = math.tan(math.pi * corner / rate)
+        return warped, [1 + warped / q + warped**2, 2 * (warped**2 - 1), 1 - warped / q + warped**2]
+
+    corner, gain_db, q = K_SHELF
+    warped, shelf_poles = poles(corner, q)
+    high, middle = 10 ** (gain_db / 20), 10 ** (gain_db / 40)
+    shelf = [high + middle * warped / q + warped**2, 2 * (warped**2 - high), high - middle * warped / q + warped**2]
+    _, high_pass_poles = poles(*K_HIGH_PASS)
+    return [
+        ([value / shelf_poles[0] for value in shelf], [value / shelf_poles[0] for value in shelf_poles]),
+        ([1, -2, 1], [value / high_pass_poles[0] for value in high_pass_poles]),
+    ]
+
+
+def loudness(stretch):
+    """How loud a stretch sounds, in dB, as loudness meters weigh it: the mean square of it through the K filter."""
+    for (b0, b1, b2), (_, a1, a2) in k_filters(SAMPLE_RATE):
+        filtered, inputs, outputs = [], (0.0, 0.0), (0.0, 0.0)
+        for value in stretch:
+            out = b0 * value + b1 * inputs[0] + b2 * inputs[1] - a1 * outputs[0] - a2 * outputs[1]
+            inputs, outputs = (value, inputs[0]), (out, outputs[0])
+            filtered.append(out)
+        stretch = filtered
+    return K_OFFSET_DB + 10 * math.log10(sum(value * value for value in stretch) / len(stretch))
+
+
+def alone(note):
+    """The note as it would be played from the start of a track of its own."""
+    return replace(note, start=0)
+
+
+def struck(voice, note):
+    """How loud a note sounds when it is played alone, over the tenth of a second from its start."""
+    return loudness(sampled.track(voice, [alone(note)])[: mixdown.LOUDNESS_WINDOW])
+
+
+def on_key(voice, pitch, split):
+    """The drum that plays `pitch` in a layer split at `split`, as a voice of that key alone: of a pair of drums, each
+    setting that is a pair gives its low or its high value."""
+    if not isinstance(voice["key"], list):
+        return voice
+    return {setting: value[pitch >= split] if isinstance(value, list) else value for setting, value in voice.items()}
 
 
 def filtered(track, *effect, channels=1):
@@ -145,11 +212,22 @@ def strikes(stretch):
     return count
 
 
+def envelope(track, start):
+    """The level of each 1 ms frame of the stroke that begins at `start`, over 0.2 s at most."""
+    frames = min(200, (len(track) - samples(start)) // samples(0.001))
+    return [level(track, start + 0.001 * frame, 0.001) for frame in range(frames)]
+
+
 def onset(track, start):
     """Seconds from `start` until the stroke that begins there comes within 6 dB of its loudest, in 1 ms frames."""
-    frames = min(200, (len(track) - samples(start)) // samples(0.001))
-    levels = [level(track, start + 0.001 * frame, 0.001) for frame in range(frames)]
+    levels = envelope(track, start)
     return 0.001 * next(frame for frame, found in enumerate(levels) if found >= max(levels) * 10 ** (-6 / 20))
+
+
+def loudest(track, start):
+    """Seconds from `start` until the loudest 1 ms frame of the stroke that begins there."""
+    levels = envelope(track, start)
+    return 0.001 * levels.index(max(levels))
 
 
 def decoded(path):
@@ -268,13 +346,75 @@ class SampledTest(unittest.TestCase):
         self.assertSameTrack(together, alone, 1e-4, "the ticks are played as if alone")
 
     def test_every_shaker_stroke_starts_on_time(self):
-        # As a hand's stroke does: within 6 dB of its loudest 15 ms after it is written.
+        # As a hand's stroke does: within 6 dB of its loudest 15 ms after it is written, and at its loudest by 20 ms.
         shaker = self.instruments["shaker"]
         written = {(note.glide, note.seconds, note.gain) for layer, _, notes in every_layer() for note in notes
                    if layer["play"] == "shaker"}
         for glide, seconds, gain in sorted(written):
             track = mixdown.voiced(shaker, [Note(0.05, seconds, glide, gain)])
             self.assertLessEqual(onset(track, 0.05), 0.015, f"{glide} for {seconds} s at gain {gain:.2f}")
+            self.assertLessEqual(loudest(track, 0.05), 0.02, f"{glide} for {seconds} s at gain {gain:.2f}: its loudest")
+
+    def test_the_loudness_meter_weighs_as_the_standard_does(self):
+        sine = [math.sin(math.tau * 1000 * index / SAMPLE_RATE) for index in range(SAMPLE_RATE)]
+        self.assertAlmostEqual(loudness(sine), -3.01, delta=0.05)
+        # Made for 48 kHz, the filters are those that the standard gives.
+        given = [
+            ([1.53512485958697, -2.69169618940638, 1.19839281085285], [1, -1.69065929318241, 0.73248077421585]),
+            ([1, -2, 1], [1, -1.99004745483398, 0.99007225036621]),
+        ]
+        for made, (zeros, poles) in zip(k_filters(48000), given):
+            for ours, theirs in zip(made[0] + made[1], zeros + poles):
+                self.assertAlmostEqual(ours, theirs, places=3)
+
+    def test_the_two_keys_of_a_drum_sound_alike_at_its_split(self):
+        # The highest note that the scores write under the split and the lowest from it up, each alone at full gain.
+        for play, (voice, notes) in every_sampled_note().items():
+            if isinstance(voice.get("key"), list):
+                split, pitches = pitch_of(voice["split"]), sorted({glide[0] for glide, _ in notes})
+                below = [pitch for pitch in pitches if pitch < split]
+                above = pitches[len(below) :]
+                self.assertTrue(below and above, f"{play}: the scores write notes on both sides of {voice['split']}")
+                sides = below[-1], above[0]
+                under, over = (struck(voice, Note(0, 0.2, (pitch,), 1)) for pitch in sides)
+                heard = f"{play}: {score.name(sides[0])} at {under:.1f} dB, {score.name(sides[1])} at {over:.1f} dB"
+                self.assertLessEqual(round(abs(over - under), 1), KEYS_APART_DB, heard)
+
+    def test_a_soft_note_sounds_under_every_loud_one_of_its_layer_on_whichever_key(self):
+        # Each note alone on the key that its layer gives it. A scatter's random gains scale whole copies of its
+        # notes, which are compared at their written gains.
+        strokes = []
+        with mock.patch.object(score, "SCATTER_GAIN", (1, 1)):
+            for name, sound in every_sound():
+                for number, (layer, voice, notes) in enumerate(mixdown.layers(name, sound, self.instruments), 1):
+                    if "key" in voice:
+                        split, where = sampled._split(voice, notes), f"{name}, layer {number} ({layer['play']})"
+                        strokes += [(where, on_key(voice, note.glide[0], split), note) for note in {*map(alone, notes)}]
+        with ThreadPoolExecutor() as players:
+            levels = players.map(lambda stroke: struck(*stroke[1:]), strokes)
+        heard = collections.defaultdict(lambda: ([], []))
+        for (where, _, note), decibels in zip(strokes, levels):
+            heard[where][note.gain == 1].append((round(decibels, 1), score.name(note.glide[0])))
+        for where, (soft, loud) in heard.items():
+            if soft and loud:
+                (softest, soft_name), (quietest, loud_name) = max(soft), min(loud)
+                apart = f"{where}: soft {soft_name} at {softest:.1f} dB, loud {loud_name} at {quietest:.1f} dB"
+                self.assertLessEqual(softest, quietest - SOFT_UNDER_LOUD_DB, apart)
+
+    def test_the_knocks_of_chests_and_boxes_keep_a_low_body(self):
+        # Tuned up to them, the kick would shrink to a click whose strength lies higher: over a knock's first 0.2 s,
+        # its energy from 60 to 260 Hz is at least 3 dB over that from 260 Hz to 1 kHz.
+        for name, sound in every_sound():
+            if not name.startswith(("sfx_chest_", "sfx_box_")):
+                continue
+            for layer, voice, notes in mixdown.layers(name, sound, self.instruments):
+                if layer["play"] == "thump":
+                    split = sampled._split(voice, notes)
+                    for note in notes:
+                        drum = on_key(voice, note.glide[0], split)
+                        stroke = sampled.track(drum, [alone(note)])[: samples(0.2)]
+                        body = round(10 * math.log10(band(stroke, 60, 260) / band(stroke, 260, 1000)), 1)
+                        self.assertGreaterEqual(body, 3, f"{name}, {score.name(note.glide[0])} on key {drum['key']}")
 
     def test_a_glint_strikes_once(self):
         pitches = sorted({glide[0] for glide, _ in every_sampled_note()["glint"][1]})

@@ -28,8 +28,8 @@ RING_SECONDS = 4
 SHORT_NOTE_SECONDS = 0.1
 # The synthesiser's own block, over which it smooths a change of loudness.
 DAMP_STEP = 64
-# The controllers that a damper uses.
-EXPRESSION, ALL_SOUND_OFF = 11, 120
+# The controllers that a damper uses, and the channel volume, which sets the level of a drum's key.
+EXPRESSION, ALL_SOUND_OFF, VOLUME = 11, 120, 7
 
 
 def plays(voice):
@@ -68,14 +68,21 @@ def _split(voice, notes):
 
 
 def _key(voice, pitch, split):
-    """The key that plays a note, and the pitch at which that key sounds: a drum's stroke has a pitch of its own, and
-    of a pair of drums the second plays the notes from `split` up."""
+    """The key that plays a note, the pitch at which that key sounds and its level in dB: a drum's stroke has a pitch
+    of its own, and of a pair of drums the second plays the notes from `split` up."""
     if "key" not in voice:
-        return round(pitch), round(pitch)
-    keys, sounds_at = voice["key"], voice["hertz"]
-    if isinstance(keys, list):
-        keys, sounds_at = keys[pitch >= split], sounds_at[pitch >= split]
-    return keys, pitch_of_frequency(sounds_at)
+        return round(pitch), round(pitch), 0
+    stroke = [voice["key"], voice["hertz"], voice.get("level", 0)]
+    if isinstance(voice["key"], list):
+        stroke = [setting[pitch >= split] if isinstance(setting, list) else setting for setting in stroke]
+    key, sounds_at, level = stroke
+    return key, pitch_of_frequency(sounds_at), level
+
+
+def _volume(decibels):
+    """The channel volume that plays a note at `decibels`, at most 0: like the expression, its loudness goes with the
+    square of its value."""
+    return round(127 * 10 ** (decibels / 40))
 
 
 def _velocity(note):
@@ -88,7 +95,7 @@ def unplayable(voice, notes):
     bank, program = (font.PERCUSSION_BANK, 0) if "key" in voice else (0, voice["program"])
     split = _split(voice, notes)
     for note in notes:
-        key, sounds_at = _key(voice, note.glide[0], split)
+        key, sounds_at, _ = _key(voice, note.glide[0], split)
         reached = all(abs(pitch - sounds_at) <= BEND_RANGE for pitch in note.glide)
         if not (reached and font.plays(SOUND_FONT, bank, program, key, _velocity(note))):
             return note
@@ -102,7 +109,7 @@ def _set_up(voice):
             yield [0xB0 | channel, 0, DRUM_BANK]
         yield [0xC0 | channel, 0 if drums else voice["program"]]
         # The registered parameter 0 is the range of the pitch wheel.
-        for control, value in ((101, 0), (100, 0), (6, BEND_RANGE), (38, 0), (7, 127)):
+        for control, value in ((101, 0), (100, 0), (6, BEND_RANGE), (38, 0)):
             yield [0xB0 | channel, control, value]
 
 
@@ -126,7 +133,8 @@ def _events(voice, notes):
     for note in sorted(notes, key=lambda note: note.start):
         channel = min(CHANNELS, key=free_from.__getitem__)
         start, held = samples(note.start), max(samples(note.seconds), 1)
-        key, sounds_at = _key(voice, note.glide[0], split)
+        key, sounds_at, level = _key(voice, note.glide[0], split)
+        yield start, [0xB0 | channel, VOLUME, _volume(level)]
         yield start, [0xB0 | channel, EXPRESSION, 127]
         yield start, _bend(channel, note.glide[0] - sounds_at)
         yield start, [0x90 | channel, key, _velocity(note)]
