@@ -131,13 +131,13 @@ def alone(note):
 
 def struck(voice, note):
     """How loud a note sounds when it is played alone, over the tenth of a second from its start."""
-    return loudness(sampled.track(voice, [alone(note)])[: mixdown.LOUDNESS_WINDOW])
+    return loudness(mixdown.voiced(voice, [alone(note)])[: mixdown.LOUDNESS_WINDOW])
 
 
 def on_key(voice, pitch, split):
     """The drum that plays `pitch` in a layer split at `split`, as a voice of that key alone: of a pair of drums, each
     setting that is a pair gives its low or its high value."""
-    if not isinstance(voice["key"], list):
+    if not isinstance(voice.get("key"), list):
         return voice
     return {setting: value[pitch >= split] if isinstance(value, list) else value for setting, value in voice.items()}
 
@@ -387,8 +387,9 @@ class SampledTest(unittest.TestCase):
         with mock.patch.object(score, "SCATTER_GAIN", (1, 1)):
             for name, sound in every_sound():
                 for number, (layer, voice, notes) in enumerate(mixdown.layers(name, sound, self.instruments), 1):
-                    if "key" in voice:
-                        split, where = sampled._split(voice, notes), f"{name}, layer {number} ({layer['play']})"
+                    if len({note.gain for note in notes}) > 1:
+                        split = sampled._split(voice, notes) if "key" in voice else None
+                        where = f"{name}, layer {number} ({layer['play']})"
                         strokes += [(where, on_key(voice, note.glide[0], split), note) for note in {*map(alone, notes)}]
         with ThreadPoolExecutor() as players:
             levels = players.map(lambda stroke: struck(*stroke[1:]), strokes)

@@ -71,12 +71,19 @@ def _key(voice, pitch, split):
     """The key that plays a note, the pitch at which that key sounds and its level in dB: a drum's stroke has a pitch
     of its own, and of a pair of drums the second plays the notes from `split` up."""
     if "key" not in voice:
-        return round(pitch), round(pitch), 0
+        return round(pitch), round(pitch), _level_from(voice.get("level", {}), round(pitch))
     stroke = [voice["key"], voice["hertz"], voice.get("level", 0)]
     if isinstance(voice["key"], list):
         stroke = [setting[pitch >= split] if isinstance(setting, list) else setting for setting in stroke]
     key, sounds_at, level = stroke
     return key, pitch_of_frequency(sounds_at), level
+
+
+def _level_from(levels, key):
+    """An instrument's level at `key`: that of the highest of the pitches named in `levels` that the key reaches, and
+    0 below them all."""
+    reached = [(score.pitch(name), decibels) for name, decibels in levels.items() if score.pitch(name) <= key]
+    return max(reached, default=(key, 0))[1]
 
 
 def _volume(decibels):
