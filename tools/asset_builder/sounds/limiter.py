@@ -1,5 +1,5 @@
 """Holds a sound's peaks under a ceiling as a mastering limiter does: it looks ahead, so that its gain is already down
-when a peak arrives, it eases down and back up, and it leaves alone whatever stays under the ceiling. It works in
+when a peak arrives, it eases down and back up, and it leaves alone whatever stays under the ceiling. It can work in
 octave bands: those that make a peak are turned down together, and one with much less in it hardly at all, so that a
 low croak does not duck the crickets above it."""
 
@@ -125,15 +125,16 @@ def _groups(values, apart):
 
 
 class Limiter:
-    """Limits one interleaved signal at whatever gain the sound's loudness asks for; it is split into its bands once."""
+    """Limits one interleaved signal at whatever gain the sound's loudness asks for; it is split into its bands once.
+    Not `in_bands`, it turns the whole signal down alike."""
 
-    def __init__(self, signal, channels, looped):
-        self._signal, self._channels, self._looped = signal, channels, looped
+    def __init__(self, signal, channels, looped, in_bands=True):
+        self._signal, self._channels, self._looped, self._in_bands = signal, channels, looped, in_bands
         self._frames = len(signal) // channels
 
     @functools.cached_property
     def _bands(self):
-        return _bands(self._signal, self._channels, self._looped)
+        return _bands(self._signal, self._channels, self._looped) if self._in_bands else [self._signal]
 
     @functools.cached_property
     def _power(self):
@@ -210,6 +211,6 @@ class Limiter:
         return [power / strongest if strongest else 1.0 for power in powers]
 
 
-def limited(signal, channels, ceiling, looped):
+def limited(signal, channels, ceiling, looped, in_bands=True):
     """The interleaved `signal` with no sample above `ceiling`; a loop's gain carries over its seam."""
-    return Limiter(signal, channels, looped).limited(1.0, ceiling)
+    return Limiter(signal, channels, looped, in_bands).limited(1.0, ceiling)

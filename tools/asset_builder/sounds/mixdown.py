@@ -141,7 +141,10 @@ def _levelled(signal, channels, loudness, window, looped):
     """The signal as loud as `loudness` over its loudest `window`, its peaks limited under the ceiling, and the gain
     that took it there."""
     gain = loudness / _loudness(signal, window)
-    peaks = limiter.Limiter(signal, channels, looped)
+    # A loop is limited in bands, so that a peak does not duck the rest of it. A single sound's loudness is that of
+    # its loudest tenth of a second, which is the very stroke that is limited: turned down in bands, the rest of the
+    # stroke would be brought up over it, round after round, so it is turned down whole.
+    peaks = limiter.Limiter(signal, channels, looped, in_bands=looped)
     for _ in range(LEVELLING_ROUNDS):
         levelled = peaks.limited(gain, _gain(PEAK_CEILING_DB))
         shortfall = loudness / _loudness(levelled, window)
