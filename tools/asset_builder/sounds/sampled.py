@@ -28,7 +28,7 @@ RING_SECONDS = 4
 SHORT_NOTE_SECONDS = 0.1
 # The synthesiser's own block, over which it smooths a change of loudness.
 DAMP_STEP = 64
-# The controllers that a damper uses, and the channel volume, which sets the level of a drum's key.
+# The controllers that a damper uses, and the channel volume, which sets a note's level.
 EXPRESSION, ALL_SOUND_OFF, VOLUME = 11, 120, 7
 
 
